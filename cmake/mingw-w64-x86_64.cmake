@@ -1,0 +1,5 @@
+# Cross build for 64-bit Windows with mingw-w64:
+#   cmake --preset mingw64   (or -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(KV_MINGW_TRIPLET x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
