@@ -1,0 +1,59 @@
+#include "windows/vcl.h"
+
+#include <QPalette>
+#include <QVariant>
+
+namespace windows {
+
+QColor toQColor(launcher::Colour colour)
+{
+    if (colour == launcher::WindowTextColour) {
+        return WindowText;
+    }
+    return QColor(static_cast<int>(colour & 0xFFU), static_cast<int>((colour >> 8U) & 0xFFU),
+                  static_cast<int>((colour >> 16U) & 0xFFU));
+}
+
+int tagOf(const QWidget* widget)
+{
+    return widget->property(TagProperty).toInt();
+}
+
+void setTag(QWidget* widget, int tag)
+{
+    widget->setProperty(TagProperty, tag);
+}
+
+Panel::Panel(const QString& name, QWidget* parent, QColor colour) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    setColour(colour);
+}
+
+QColor Panel::colour() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void Panel::setColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+QColor Panel::fontColour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Panel::setFontColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+} // namespace windows

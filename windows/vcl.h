@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+#include <QWidget>
+
+#include "launcher/tile_rules.h"
+
+namespace windows {
+
+// System colours as the program's windows use them; the core names them by platform value.
+inline const QColor BtnFace{240, 240, 240};
+inline const QColor WindowText{0, 0, 0};
+inline const QColor ClBlue{0, 0, 255};
+
+// A core colour (0x00BBGGRR, or a system colour) as Qt sees it.
+QColor toQColor(launcher::Colour colour);
+
+// The element tag; the skin leaves every windowed element carrying SkinDisabledTag alone.
+inline constexpr const char* TagProperty = "tag";
+inline constexpr int SkinDisabledTag = 9999;
+int tagOf(const QWidget* widget);
+void setTag(QWidget* widget, int tag);
+
+// A plain panel without bevel: a filled background, and a font colour that the labels without a
+// font of their own follow.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(const QString& name, QWidget* parent, QColor colour = BtnFace);
+
+    [[nodiscard]] QColor colour() const;
+    void setColour(const QColor& colour);
+    [[nodiscard]] QColor fontColour() const;
+    void setFontColour(const QColor& colour);
+};
+
+} // namespace windows
