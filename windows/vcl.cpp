@@ -14,6 +14,15 @@ QColor toQColor(launcher::Colour colour)
                   static_cast<int>((colour >> 16U) & 0xFFU));
 }
 
+QFont windowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setPixelSize(11);
+    return font;
+}
+
 int tagOf(const QWidget* widget)
 {
     return widget->property(TagProperty).toInt();

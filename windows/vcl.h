@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,12 @@ namespace windows {
 inline const QColor BtnFace{240, 240, 240};
 inline const QColor WindowText{0, 0, 0};
 inline const QColor ClBlue{0, 0, 255};
+// The web link under the pointer.
+inline const QColor LinkHoverColour{78, 175, 248};
+
+// The window font: 8 points on a 96-dpi screen, in the face the suite was drawn for where the
+// system has it, else one of the same metrics.
+QFont windowFont();
 
 // A core colour (0x00BBGGRR, or a system colour) as Qt sees it.
 QColor toQColor(launcher::Colour colour);

@@ -1,0 +1,33 @@
+// The start centre: the application, its two windows, and the message loop until the main
+// window closes. The command line is not read.
+#include <QApplication>
+
+#include "platform/os_factory.h"
+#include "platform/startup_show_state.h"
+#include "windows/about_form.h"
+#include "windows/main_form.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The About window is a window of its own; only the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const auto os = platform::createOsServices();
+    windows::TMainForm mainForm(*os);
+    windows::TAboutForm aboutForm(mainForm, mainForm.suite());
+    mainForm.setAboutForm(&aboutForm);
+
+    switch (platform::startupShowState()) {
+    case platform::StartupShowState::Maximized:
+        mainForm.showMaximized();
+        break;
+    case platform::StartupShowState::Minimized:
+        mainForm.showMinimized();
+        break;
+    case platform::StartupShowState::Normal:
+        mainForm.show();
+        break;
+    }
+    return QApplication::exec();
+}

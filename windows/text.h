@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace windows {
+
+// A single-byte text of the core as the widgets show it: UTF-8 when it is valid UTF-8, else
+// Windows-1252 as the suite's own files were written.
+QString fromAnsi(std::string_view bytes);
+
+} // namespace windows
