@@ -113,9 +113,12 @@ std::optional<Picture> iconOf(QStringView elementName)
 
 QIcon appIcon()
 {
+    init();
+    // The hicolor renderings that render-icons.sh makes of app_icon.svg through Qt Svg: the same
+    // pixels, without parsing the picture once per size while the program starts.
     QIcon icon;
-    for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
-        icon.addPixmap(pixmap(QStringLiteral("app_icon.svg"), QSize(size, size), 1.0));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -21,7 +21,7 @@ void init();
 // pixmap.
 QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio);
 
-// The application icon at the sizes window managers and task bars ask for.
+// The application icon at the sizes window managers and task bars ask for, 16 to 256 pixels.
 QIcon appIcon();
 
 // Boxes of the pictures that are not tile icons.
