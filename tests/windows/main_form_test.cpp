@@ -1,5 +1,6 @@
 #include <string>
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -56,6 +57,7 @@ private slots:
     void missingComponentShowsOneBoxAndStartsNothing();
     void windowStepsAsideForTheComponentAndComesBackAsItWas();
     void aClickNeedsPressAndReleaseOverTheSameElement();
+    void aSecondLaunchKeepsTheTimersPhase();
 
     void enlargingGrowsPanesAndCategoryColumn();
     void splitterReleasedNearTheMarginClosesTheColumn();
@@ -356,6 +358,32 @@ void MainFormTest::aClickNeedsPressAndReleaseOverTheSameElement()
     QVERIFY(f.os.shellRequests.empty());
     QTest::mouseClick(tile, Qt::LeftButton, {}, TileSurface);
     QCOMPARE(f.os.shellRequests.size(), std::size_t{1});
+}
+
+void MainFormTest::aSecondLaunchKeepsTheTimersPhase()
+{
+    // A busy machine may let the first tick pass before the second click; try again then.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ShownMainForm f;
+        f.os.files.insert("/opt/suite/DataBurner.exe");
+        const auto* timer = f.find<QTimer>("Timer1");
+        QCOMPARE(timer->interval(), 100);
+        QElapsedTimer clock;
+        QTest::mouseClick(f.find("labDataCD"), Qt::LeftButton);
+        clock.start();
+        QTest::qWait(40);
+        QTest::mouseClick(f.find("labDataDVD"), Qt::LeftButton);
+        const qint64 elapsed = clock.elapsed();
+        if (elapsed >= 80) {
+            continue;
+        }
+        // A restarted timer would have its whole interval left.
+        const int left = timer->remainingTime();
+        QVERIFY2(left <= 100 - elapsed + 10,
+                 qPrintable(QStringLiteral("%1 ms left after %2 ms").arg(left).arg(elapsed)));
+        return;
+    }
+    QSKIP("the machine was too busy to click twice within one interval");
 }
 
 void MainFormTest::enlargingGrowsPanesAndCategoryColumn()
