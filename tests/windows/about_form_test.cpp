@@ -137,5 +137,6 @@ void AboutFormTest::versionIsTheOneReadAtStart()
              QStringLiteral("Version 2.0"));
 }
 
+
 QTEST_MAIN(AboutFormTest)
 #include "about_form_test.moc"
