@@ -10,8 +10,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The About window is a window of its own; only the main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     const auto os = platform::createOsServices();
     windows::TMainForm mainForm(*os);

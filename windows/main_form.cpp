@@ -1,5 +1,7 @@
 #include "windows/main_form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,8 +10,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
@@ -45,9 +45,9 @@ launcher::Colour toColour(const QColor& colour)
     if (colour == WindowText) {
         return launcher::WindowTextColour;
     }
-    return static_cast<launcher::Colour>(colour.red())
-        | (static_cast<launcher::Colour>(colour.green()) << 8U)
-        | (static_cast<launcher::Colour>(colour.blue()) << 16U);
+    return static_cast<launcher::Colour>(colour.red()) |
+           (static_cast<launcher::Colour>(colour.green()) << 8U) |
+           (static_cast<launcher::Colour>(colour.blue()) << 16U);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -156,8 +156,7 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-template <typename T>
-T* TMainForm::add(T* widget)
+template <typename T> T* TMainForm::add(T* widget)
 {
     // Elements never hand pointer events on to their parents: a label inside a tile is not
     // the tile.
@@ -189,8 +188,8 @@ void TMainForm::buildTop()
     m_pantop = add(new Panel(QStringLiteral("pantop"), m_client));
     add(new Picture(QStringLiteral("imgBanner"), QStringLiteral("banner"), m_pantop))
         ->setGeometry(10, 4, 655, 65);
-    auto* version = add(label(QStringLiteral("labVersion"), QStringLiteral("V1.8"), m_pantop,
-                              QPoint(548, 12)));
+    auto* version =
+        add(label(QStringLiteral("labVersion"), QStringLiteral("V1.8"), m_pantop, QPoint(548, 12)));
     setTextColour(version, Qt::white);
 
     const auto glyphButton = [this](const QString& name, const QString& glyph, int left) {
@@ -203,7 +202,8 @@ void TMainForm::buildTop()
         button->setIcon(QIcon(artwork::pixmap(glyph, artwork::GlyphBox, qApp->devicePixelRatio())));
         return button;
     };
-    QToolButton* about = glyphButton(QStringLiteral("sbtnAbout"), QStringLiteral("glyph_about"), 610);
+    QToolButton* about =
+        glyphButton(QStringLiteral("sbtnAbout"), QStringLiteral("glyph_about"), 610);
     about->setToolTip(QStringLiteral("About"));
     connect(about, &QToolButton::clicked, this, &TMainForm::sbtnAboutClick);
     QToolButton* help = glyphButton(QStringLiteral("sbtnHelp"), QStringLiteral("glyph_help"), 638);
@@ -396,27 +396,87 @@ void TMainForm::launch(std::string_view tile)
     }
 }
 
-void TMainForm::panDataCDClick() { launch("panDataCD"); }
-void TMainForm::panDataDVDClick() { launch("panDataDVD"); }
-void TMainForm::panDataBDClick() { launch("panDataBD"); }
-void TMainForm::panAudioCDClick() { launch("panAudioCD"); }
-void TMainForm::panAudioCompressorClick() { launch("panAudioCompressor"); }
-void TMainForm::panAudioRipperClick() { launch("panAudioRipper"); }
-void TMainForm::panVideoVCDClick() { launch("panVideoVCD"); }
-void TMainForm::panVideoSVCDClick() { launch("panVideoSVCD"); }
-void TMainForm::panVideoDVDClick() { launch("panVideoDVD"); }
-void TMainForm::panISOBurnClick() { launch("panISOBurn"); }
-void TMainForm::panISOBuildClick() { launch("panISOBuild"); }
-void TMainForm::panISOGrabClick() { launch("panISOGrab"); }
-void TMainForm::panISOOpenClick() { launch("panISOOpen"); }
-void TMainForm::panEraseDiscClick() { launch("panEraseDisc"); }
-void TMainForm::panDiscInformationClick() { launch("panDiscInformation"); }
+void TMainForm::panDataCDClick()
+{
+    launch("panDataCD");
+}
+void TMainForm::panDataDVDClick()
+{
+    launch("panDataDVD");
+}
+void TMainForm::panDataBDClick()
+{
+    launch("panDataBD");
+}
+void TMainForm::panAudioCDClick()
+{
+    launch("panAudioCD");
+}
+void TMainForm::panAudioCompressorClick()
+{
+    launch("panAudioCompressor");
+}
+void TMainForm::panAudioRipperClick()
+{
+    launch("panAudioRipper");
+}
+void TMainForm::panVideoVCDClick()
+{
+    launch("panVideoVCD");
+}
+void TMainForm::panVideoSVCDClick()
+{
+    launch("panVideoSVCD");
+}
+void TMainForm::panVideoDVDClick()
+{
+    launch("panVideoDVD");
+}
+void TMainForm::panISOBurnClick()
+{
+    launch("panISOBurn");
+}
+void TMainForm::panISOBuildClick()
+{
+    launch("panISOBuild");
+}
+void TMainForm::panISOGrabClick()
+{
+    launch("panISOGrab");
+}
+void TMainForm::panISOOpenClick()
+{
+    launch("panISOOpen");
+}
+void TMainForm::panEraseDiscClick()
+{
+    launch("panEraseDisc");
+}
+void TMainForm::panDiscInformationClick()
+{
+    launch("panDiscInformation");
+}
 
-void TMainForm::panDataCDMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panAudioCDMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panVideoVCDMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panISOBurnMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panEraseDiscMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
+void TMainForm::panDataCDMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panAudioCDMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panVideoVCDMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panISOBurnMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panEraseDiscMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
 void TMainForm::panDiscInformationMouseMove(std::string_view tile)
 {
     launcher::HighlightTask(*this, tile);
@@ -468,16 +528,16 @@ void TMainForm::onClick(QWidget* widget)
         return;
     }
     for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
-        if (elementName == entry.tileName || elementName == entry.iconName
-            || elementName == entry.captionName) {
+        if (elementName == entry.tileName || elementName == entry.iconName ||
+            elementName == entry.captionName) {
             panDataClick(elementName);
             return;
         }
     }
     for (const launcher::TaskEntry& task : TaskCatalogue::tasks()) {
-        if (elementName == task.tileName || elementName == task.iconName
-            || elementName == task.titleName || elementName == task.line1Name
-            || elementName == task.line2Name) {
+        if (elementName == task.tileName || elementName == task.iconName ||
+            elementName == task.titleName || elementName == task.line1Name ||
+            elementName == task.line2Name) {
             for (const TaskBinding& binding : TaskBindings) {
                 if (binding.tile == task.tileName) {
                     (this->*binding.click)();
@@ -520,7 +580,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr) {
+    // Filters see events before the widget drops them for being disabled, as it is while the
+    // About window is open.
+    if (widget == nullptr || !widget->isEnabled()) {
         return false;
     }
     switch (event->type()) {
@@ -535,7 +597,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         // A click is a press and a release of the left button over the same element.
-        const bool click = m_pressed == widget && widget->rect().contains(mouse->position().toPoint());
+        const bool click =
+            m_pressed == widget && widget->rect().contains(mouse->position().toPoint());
         m_pressed = nullptr;
         if (click) {
             onClick(widget);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
-
-#include <memory>
-#include <string_view>
 
 #include "launcher/component_watcher.h"
 #include "launcher/suite_info.h"
@@ -96,8 +96,7 @@ private:
     void alignControls();
     void setPaneWidth(Panel* pane, int width);
     void launch(std::string_view tile);
-    template <typename T>
-    T* add(T* widget);
+    template <typename T> T* add(T* widget);
     void onClick(QWidget* element);
     void onMouseMove(QWidget* element);
     [[nodiscard]] Panel* panel(std::string_view name) const;

@@ -1,11 +1,11 @@
 // The artwork renders for every picture element at its box size, crisp at 1x and 2x: a pixmap of
 // box x ratio physical pixels that really draws something and leaves its background clear.
-#include "launcher/task_catalogue.h"
-#include "resources/artwork.h"
-
 #include <QDir>
 #include <QImage>
 #include <QtTest>
+
+#include "launcher/task_catalogue.h"
+#include "resources/artwork.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ private slots:
 
         const auto add = [](const QString& name, QSize box, int opaque, int clear) {
             for (const qreal ratio : {1.0, 2.0})
-                QTest::addRow("%s@%gx", qPrintable(name), ratio) << name << box << ratio << opaque << clear;
+                QTest::addRow("%s@%gx", qPrintable(name), ratio)
+                    << name << box << ratio << opaque << clear;
         };
         // Banners fill their box; only rounded corners may stay clear.
         add(QStringLiteral("banner.svg"), artwork::BannerBox, 980, 0);
@@ -148,7 +149,8 @@ private slots:
 
     void unknownNamesAndEmptyBoxesYieldNothing()
     {
-        QVERIFY(artwork::pixmap(QStringLiteral("no_such_picture.svg"), QSize(48, 48), 1.0).isNull());
+        QVERIFY(
+            artwork::pixmap(QStringLiteral("no_such_picture.svg"), QSize(48, 48), 1.0).isNull());
         QVERIFY(artwork::pixmap(QStringLiteral("banner.svg"), QSize(0, 65), 1.0).isNull());
         QVERIFY(artwork::pixmap(QStringLiteral("banner.svg"), QSize(655, 65), 0.0).isNull());
         QVERIFY(!artwork::iconOf(u"imgBanner"));
@@ -158,7 +160,8 @@ private slots:
     void nameWithoutSuffixFindsThePicture()
     {
         const QImage a = artwork::pixmap(QStringLiteral("cat_data"), QSize(48, 48), 1.0).toImage();
-        const QImage b = artwork::pixmap(QStringLiteral("cat_data.svg"), QSize(48, 48), 1.0).toImage();
+        const QImage b =
+            artwork::pixmap(QStringLiteral("cat_data.svg"), QSize(48, 48), 1.0).toImage();
         QVERIFY(!a.isNull());
         QCOMPARE(a, b);
     }
