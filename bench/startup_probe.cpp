@@ -132,7 +132,8 @@ public:
             posix_spawn(&state.pid, program.path.c_str(), &quiet, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&quiet);
         if (spawned != 0)
-            throw std::runtime_error("cannot start " + program.path + ": " + std::strerror(spawned));
+            throw std::runtime_error("cannot start " + program.path + ": " +
+                                     std::strerror(spawned));
 
         const auto giveUp = state.start + std::chrono::seconds(30);
         const int fd = xcb_get_file_descriptor(m_connection);
@@ -234,8 +235,8 @@ private:
         }
         for (const auto& [window, damage] : state.damages)
             xcb_damage_destroy(m_connection, damage);
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection),
-                                            nullptr));
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
             std::free(event);
     }
@@ -271,11 +272,11 @@ private:
             xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
         if (geometry == nullptr)
             return {};
-        xcb_get_image_reply_t* image = xcb_get_image_reply(
-            m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
-                          geometry->height, ~0u),
-            nullptr);
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                              geometry->width, geometry->height, ~0u),
+                                nullptr);
         std::free(geometry);
         if (image == nullptr)
             return {};
@@ -366,8 +367,8 @@ int main(int argc, char* argv[])
             i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
             (argument == "--runs" ? runs : argument == "--warmup" ? warmup : settleMs) = value;
-        } else if (const auto equals = argument.find('='); equals != std::string::npos &&
-                                                           equals > 0 && argument[0] != '-') {
+        } else if (const auto equals = argument.find('=');
+                   equals != std::string::npos && equals > 0 && argument[0] != '-') {
             programs.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
         } else {
             usage();

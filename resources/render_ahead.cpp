@@ -2,13 +2,13 @@
 // that lists them (kv::resources_ahead): the program reads those instead of its SVGs while it
 // starts. Run by the build on the offscreen platform.
 //   art-render-ahead OUTPUT_DIR
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTextStream>
-
-#include <cstdio>
 
 #include "resources/artwork.h"
 
