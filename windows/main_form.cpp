@@ -14,6 +14,7 @@
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 #include "windows/about_form.h"
+#include "windows/keyboard_navigation.h"
 #include "windows/picture.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
@@ -152,6 +153,8 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
     // Laid out once before the first showing, so nothing is ever seen at another size.
     alignControls();
     FormResize();
+
+    new KeyboardNavigation(*this);
 }
 
 TMainForm::~TMainForm() = default;
