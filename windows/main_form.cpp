@@ -18,6 +18,7 @@
 #include "windows/picture.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
+#include "windows/tile_accessibility.h"
 #include "windows/vcl.h"
 
 namespace windows {
@@ -155,6 +156,7 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
     FormResize();
 
     new KeyboardNavigation(*this);
+    setUpAccessibility(*this);
 }
 
 TMainForm::~TMainForm() = default;
