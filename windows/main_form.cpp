@@ -14,9 +14,11 @@
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 #include "windows/about_form.h"
+#include "windows/keyboard_navigation.h"
 #include "windows/picture.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
+#include "windows/tile_accessibility.h"
 #include "windows/vcl.h"
 
 namespace windows {
@@ -152,6 +154,9 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
     // Laid out once before the first showing, so nothing is ever seen at another size.
     alignControls();
     FormResize();
+
+    new KeyboardNavigation(*this);
+    setUpAccessibility(*this);
 }
 
 TMainForm::~TMainForm() = default;
