@@ -12,7 +12,6 @@
 #include "launcher/tile_rules.h"
 #include "windows/focus_ring.h"
 #include "windows/main_form.h"
-#include "windows/tile_actions.h"
 
 namespace windows {
 namespace {
@@ -263,7 +262,7 @@ void KeyboardNavigation::activate(QWidget* widget, Stop stop)
     case Stop::Categories:
     case Stop::Tasks: {
         QByteArray name;
-        clickTile(m_form, nameOf(widget, name));
+        m_form.clickTile(nameOf(widget, name));
         break;
     }
     case Stop::Link:

@@ -11,7 +11,6 @@
 #include "windows/focus_ring.h"
 #include "windows/main_form.h"
 #include "windows/text.h"
-#include "windows/tile_actions.h"
 
 namespace windows {
 namespace {
@@ -85,7 +84,7 @@ public:
             return;
         }
         if (TMainForm* form = formOf(widget()); form != nullptr && form->isEnabled()) {
-            clickTile(*form, view(nameOf(widget())));
+            form->clickTile(view(nameOf(widget())));
         }
     }
 
