@@ -27,5 +27,7 @@ int main(int argc, char* argv[])
         mainForm.show();
         break;
     }
+    // Shown, the window has its native handle: what the shell shows for a launch belongs to it.
+    platform::setOwnerWindow(*os, static_cast<std::uintptr_t>(mainForm.winId()));
     return QApplication::exec();
 }

@@ -14,9 +14,11 @@
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 #include "windows/about_form.h"
+#include "windows/keyboard_navigation.h"
 #include "windows/picture.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
+#include "windows/tile_accessibility.h"
 #include "windows/vcl.h"
 
 namespace windows {
@@ -152,6 +154,9 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
     // Laid out once before the first showing, so nothing is ever seen at another size.
     alignControls();
     FormResize();
+
+    new KeyboardNavigation(*this);
+    setUpAccessibility(*this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -193,8 +198,9 @@ void TMainForm::buildTop()
     setTextColour(version, Qt::white);
 
     const auto glyphButton = [this](const QString& name, const QString& glyph, int left) {
-        auto* button = add(new QToolButton(m_pantop));
+        auto* button = new QToolButton(m_pantop);
         button->setObjectName(name);
+        add(button);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setGeometry(left, 43, 22, 23);
@@ -519,17 +525,33 @@ void TMainForm::gpbDetailMouseMove()
     setTextColour(m_labWebsite, ClBlue);
 }
 
+bool TMainForm::clickTile(std::string_view tile)
+{
+    if (TaskCatalogue::category(tile) != nullptr) {
+        panDataClick(tile);
+        return true;
+    }
+    for (const TaskBinding& binding : TaskBindings) {
+        if (binding.tile == tile) {
+            (this->*binding.click)();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TMainForm::onClick(QWidget* widget)
 {
-    const QByteArray name = widget->objectName().toLatin1();
-    const std::string_view elementName(name.constData(), static_cast<std::size_t>(name.size()));
     if (widget == m_labWebsite) {
         labWebsiteClick();
         return;
     }
+    const QByteArray name = widget->objectName().toLatin1();
+    const std::string_view elementName(name.constData(), static_cast<std::size_t>(name.size()));
     for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
         if (elementName == entry.tileName || elementName == entry.iconName ||
             elementName == entry.captionName) {
+            // The rules resolve an icon or caption to its tile themselves.
             panDataClick(elementName);
             return;
         }
@@ -538,11 +560,7 @@ void TMainForm::onClick(QWidget* widget)
         if (elementName == task.tileName || elementName == task.iconName ||
             elementName == task.titleName || elementName == task.line1Name ||
             elementName == task.line2Name) {
-            for (const TaskBinding& binding : TaskBindings) {
-                if (binding.tile == task.tileName) {
-                    (this->*binding.click)();
-                }
-            }
+            clickTile(task.tileName);
             return;
         }
     }

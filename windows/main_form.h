@@ -49,6 +49,10 @@ public:
     void setLabelFontColour(std::string_view label, launcher::Colour font) override;
     void setPaneVisible(std::string_view pane, bool visible) override;
 
+    // What a click on the tile of that name does (a category is selected, a task launched);
+    // false for a name that is no tile.
+    bool clickTile(std::string_view tile);
+
     // Handlers, named after their element and event.
     void panDataClick(std::string_view element);
     void panDataCDClick();

@@ -137,6 +137,5 @@ void AboutFormTest::versionIsTheOneReadAtStart()
              QStringLiteral("Version 2.0"));
 }
 
-
 QTEST_MAIN(AboutFormTest)
 #include "about_form_test.moc"

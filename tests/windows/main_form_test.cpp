@@ -160,6 +160,7 @@ void MainFormTest::captionAndLinkComeFromTheStartupValues()
     QCOMPARE(link->geometry().right() + 1, 665);
     QCOMPARE(link->y(), 2);
     QCOMPARE(f.find<QLabel>("labVersion")->text(), QStringLiteral("V1.8"));
+    QCOMPARE(f.form->element("sbtnAbout"), f.find("sbtnAbout"));
     QCOMPARE(textColour(f.find("labVersion")), QColor(Qt::white));
 }
 
