@@ -5,10 +5,11 @@
 // The first frame is the first damage the X server reports on a viewable top-level window whose
 // _NET_WM_PID is the started process. Qt windows have no background of their own, so mapping
 // them damages nothing and the first damage is the program's first flush of its backing store.
-// A copy of the window taken at that moment is compared with one taken when the run ends: equal
-// copies show the first frame was already the whole window.
+// A copy of the window taken at that moment is compared with one taken when the run ends: the
+// share of pixels that changed in between tells a whole first frame (none, or a focus ring drawn
+// once the window manager activates the window) from a partial one.
 //
-//   bench_startup [--runs N] [--warmup N] [--settle MS] NAME=PROGRAM...
+//   bench_startup [--runs N] [--warmup N] [--settle MS] [--verbose] NAME=PROGRAM...
 //
 // The runs of the programs take turns, in alternating order. The first program is the baseline;
 // the others are also given as ratios to it. Peak memory is VmHWM of the process, read --settle
@@ -57,7 +58,7 @@ struct Run {
     double firstFrameMs = 0;
     double cpuMs = 0;
     long peakKiB = 0;
-    bool wholeFirstFrame = false;
+    double changedPercent = 100;
 };
 
 long peakResidentKiB(pid_t pid)
@@ -69,6 +70,20 @@ long peakResidentKiB(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// Share of the 32-bit pixels of two copies of a window that differ; all of them when the window
+// changed its size in between, -1 when a copy could not be taken.
+double changedPercent(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
+{
+    if (before.empty() || after.empty())
+        return -1;
+    if (before.size() != after.size())
+        return 100;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + 4 <= before.size(); i += 4)
+        changed += std::memcmp(&before[i], &after[i], 4) != 0 ? 1 : 0;
+    return 100.0 * static_cast<double>(changed) / static_cast<double>(before.size() / 4);
 }
 
 // Time on a CPU of all threads of the process so far: unlike the wall-clock time it hardly grows
@@ -167,8 +182,7 @@ public:
         result.firstFrameMs = millisecondsBetween(state.start, *state.firstFrame);
         result.cpuMs = state.cpuAtFirstFrameMs;
         result.peakKiB = peakResidentKiB(state.pid);
-        result.wholeFirstFrame =
-            !state.firstImage.empty() && state.firstImage == windowImage(state.target);
+        result.changedPercent = changedPercent(state.firstImage, windowImage(state.target));
         finish(state);
         return result;
     }
@@ -319,20 +333,20 @@ struct Summary {
     double peakMiB;
     double peakMinMiB;
     double peakMaxMiB;
-    std::size_t whole;
-    std::size_t runs;
+    double changedPercent;
+    double changedMaxPercent;
 };
 
 Summary summarise(const std::vector<Run>& runs)
 {
     std::vector<double> mapped, cpu, frame, peak;
-    std::size_t whole = 0;
+    std::vector<double> changed;
     for (const Run& run : runs) {
         mapped.push_back(run.mappedMs);
         cpu.push_back(run.cpuMs);
         frame.push_back(run.firstFrameMs);
         peak.push_back(static_cast<double>(run.peakKiB) / 1024.0);
-        whole += run.wholeFirstFrame ? 1 : 0;
+        changed.push_back(run.changedPercent);
     }
     return {median(mapped),
             median(cpu),
@@ -342,14 +356,14 @@ Summary summarise(const std::vector<Run>& runs)
             median(peak),
             *std::min_element(peak.begin(), peak.end()),
             *std::max_element(peak.begin(), peak.end()),
-            whole,
-            runs.size()};
+            median(changed),
+            *std::max_element(changed.begin(), changed.end())};
 }
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr,
-                 "usage: bench_startup [--runs N] [--warmup N] [--settle MS] NAME=PROGRAM...\n");
+    std::fprintf(stderr, "usage: bench_startup [--runs N] [--warmup N] [--settle MS] [--verbose] "
+                         "NAME=PROGRAM...\n");
     std::exit(2);
 }
 
@@ -359,12 +373,15 @@ int main(int argc, char* argv[])
 {
     int runs = 15;
     int warmup = 1;
+    bool verbose = false;
     int settleMs = 1000;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--runs" || argument == "--warmup" || argument == "--settle") &&
-            i + 1 < argc) {
+        if (argument == "--verbose") {
+            verbose = true;
+        } else if ((argument == "--runs" || argument == "--warmup" || argument == "--settle") &&
+                   i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
             (argument == "--runs" ? runs : argument == "--warmup" ? warmup : settleMs) = value;
         } else if (const auto equals = argument.find('=');
@@ -389,22 +406,29 @@ int main(int argc, char* argv[])
         for (int round = 0; round < runs; ++round) {
             for (std::size_t k = 0; k < programs.size(); ++k) {
                 const std::size_t index = round % 2 == 0 ? k : programs.size() - 1 - k;
-                results[index].push_back(probe.run(programs[index], settle));
+                const Run run = probe.run(programs[index], settle);
+                if (verbose)
+                    std::printf("%-12s mapped %6.1f  frame %6.1f  CPU %6.1f  RSS %6ld KiB  "
+                                "changed %6.2f %%\n",
+                                programs[index].name.c_str(), run.mappedMs, run.firstFrameMs,
+                                run.cpuMs, run.peakKiB, run.changedPercent);
+                results[index].push_back(run);
             }
         }
 
         std::printf("%d runs each: medians [min, max]. Peak RSS %d ms after the first frame.\n",
                     runs, settleMs);
-        std::printf("%-12s %9s %26s %9s %26s %7s\n", "program", "mapped ms", "first frame ms",
-                    "CPU ms", "peak RSS MiB", "whole");
+        std::printf("%-12s %9s %26s %9s %26s %18s\n", "program", "mapped ms", "first frame ms",
+                    "CPU ms", "peak RSS MiB", "changed after %");
         std::vector<Summary> summaries;
         for (std::size_t k = 0; k < programs.size(); ++k) {
             const Summary s = summarise(results[k]);
             summaries.push_back(s);
-            std::printf("%-12s %9.1f %9.1f [%6.1f, %6.1f] %9.1f %9.1f [%6.1f, %6.1f] %4zu/%zu\n",
-                        programs[k].name.c_str(), s.mappedMs, s.firstFrameMs, s.firstFrameMinMs,
-                        s.firstFrameMaxMs, s.cpuMs, s.peakMiB, s.peakMinMiB, s.peakMaxMiB, s.whole,
-                        s.runs);
+            std::printf(
+                "%-12s %9.1f %9.1f [%6.1f, %6.1f] %9.1f %9.1f [%6.1f, %6.1f] %8.2f (max %.2f)\n",
+                programs[k].name.c_str(), s.mappedMs, s.firstFrameMs, s.firstFrameMinMs,
+                s.firstFrameMaxMs, s.cpuMs, s.peakMiB, s.peakMinMiB, s.peakMaxMiB, s.changedPercent,
+                s.changedMaxPercent);
         }
         for (std::size_t k = 1; k < programs.size(); ++k) {
             const Summary& a = summaries[k];
