@@ -187,8 +187,10 @@ void SkinFrame::growWindow(int sign)
     if (maximum.width() < QWIDGETSIZE_MAX && maximum.height() < QWIDGETSIZE_MAX)
         m_window->setMaximumSize(maximum + delta);
     // A window not sized yet gets its size from the layout, margins included, when first shown.
+    // A shown window that fills the screen keeps its size; its size before that is the window
+    // manager's to keep.
     const bool sized = m_window->testAttribute(Qt::WA_Resized) || m_window->isVisible();
-    if (sized && isInNormalState())
+    if (sized && (isInNormalState() || !m_window->isVisible()))
         m_window->resize(m_window->size() + delta);
 }
 

@@ -122,6 +122,8 @@ private slots:
     void dragCaptionMoves_data();
     void dragCaptionMoves();
     void doubleClickMaximisesAndRestores();
+    void startedMaximised_data();
+    void startedMaximised();
     void edgesResize_data();
     void edgesResize();
     void captionButtons();
@@ -212,6 +214,33 @@ void SkinFrameX11Test::doubleClickMaximisesAndRestores()
     QVERIFY(doubleClick(captionPoint(m_main)));
     QTRY_VERIFY(!m_main->isMaximized());
     QTRY_COMPARE(geometryOnScreen(m_main), normal);
+}
+
+void SkinFrameX11Test::startedMaximised_data()
+{
+    QTest::addColumn<bool>("stateFirst");
+    QTest::newRow("showMaximized") << false;
+    QTest::newRow("maximised state, then show") << true;
+}
+
+void SkinFrameX11Test::startedMaximised()
+{
+    QFETCH(bool, stateFirst);
+    // As with a maximised show state at start-up: restored, the client area has its size.
+    QWidget* window = skindemo::makeMainWindow(m_main);
+    if (stateFirst) {
+        window->setWindowState(Qt::WindowMaximized);
+        window->show();
+    } else {
+        window->showMaximized();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(geometryOnScreen(window), window->screen()->availableGeometry());
+    window->showNormal();
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(geometryOnScreen(window).size(),
+                 skindemo::MainClientSize.grownBy(m_engine->skin().frameMargins()));
+    QCOMPARE(window->contentsRect().size(), skindemo::MainClientSize);
 }
 
 void SkinFrameX11Test::edgesResize_data()
