@@ -62,7 +62,8 @@ SkinEngine::SkinEngine(QWidget* owner)
 
 SkinEngine::~SkinEngine()
 {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
     // The owner's window is being destroyed with this engine; the others get their looks back.
     const QWidget* ownerWindow = m_owner.isNull() ? nullptr : m_owner->window();
     for (const QWidget* window : m_frames.keys()) {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,8 +164,12 @@ void SkinEngineTest::cleanup()
 {
     delete m_main;
     m_main = nullptr;
+    // Windows made without a parent; one may take others with it.
+    QList<QPointer<QWidget>> left;
     for (QWidget* window : QApplication::topLevelWidgets())
-        delete window;
+        left << window;
+    for (const QPointer<QWidget>& window : left)
+        delete window.data();
 }
 
 void SkinEngineTest::colours_data()
