@@ -16,6 +16,7 @@
 #include "windows/about_form.h"
 #include "windows/keyboard_navigation.h"
 #include "windows/picture.h"
+#include "windows/skin/skin_engine.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
 #include "windows/tile_accessibility.h"
@@ -157,6 +158,8 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
 
     new KeyboardNavigation(*this);
     setUpAccessibility(*this);
+    // The blue skin of every window and dialog of the program, this one's included.
+    new SkinEngine(this);
 }
 
 TMainForm::~TMainForm() = default;
