@@ -33,11 +33,8 @@ std::string_view nameOf(const QWidget* widget, QByteArray& storage)
 
 KeyboardNavigation::KeyboardNavigation(TMainForm& form)
     : QObject(&form), m_form(form), m_ring(new FocusRing(&form)),
-      m_link(form.element("labWebsite")),
-      // The banner's buttons are looked up by object name: the window's element table does not
-      // know them under theirs.
-      m_about(form.findChild<QWidget*>(QStringLiteral("sbtnAbout"))),
-      m_help(form.findChild<QWidget*>(QStringLiteral("sbtnHelp")))
+      m_link(form.element("labWebsite")), m_about(form.element("sbtnAbout")),
+      m_help(form.element("sbtnHelp"))
 {
     std::vector<const launcher::CategoryEntry*> categories;
     for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
@@ -298,7 +295,7 @@ void KeyboardNavigation::focusChanged(QWidget* now)
         m_lastTask[now->parentWidget()] = now;
     }
     if (m_ring != nullptr) {
-        m_ring->follow(now, outset);
+        m_ring->follow(m_keyboardInUse ? now : nullptr, outset);
     }
 }
 
@@ -317,13 +314,22 @@ bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (event->type() != QEvent::KeyPress) {
+    if (event->type() == QEvent::MouseButtonPress && m_keyboardInUse) {
+        // Watched on the whole application only while the ring shows, to put it away.
+        m_keyboardInUse = false;
+        qApp->removeEventFilter(this);
+        focusChanged(QApplication::focusWidget());
         return false;
     }
-    auto* widget = static_cast<QWidget*>(watched);
+    auto* widget = qobject_cast<QWidget*>(watched);
     const auto stop = m_stops.constFind(widget);
-    if (stop == m_stops.cend()) {
+    if (stop == m_stops.cend() || event->type() != QEvent::KeyPress) {
         return false;
+    }
+    if (!m_keyboardInUse) {
+        m_keyboardInUse = true;
+        qApp->installEventFilter(this);
+        focusChanged(QApplication::focusWidget());
     }
     return keyPress(widget, *stop, *static_cast<QKeyEvent*>(event));
 }

@@ -66,6 +66,8 @@ private:
     QPointer<QWidget> m_lastCategory;
     QHash<const QWidget*, QPointer<QWidget>> m_lastTask; // by pane
     bool m_shown = false;
+    // The ring shows where the keyboard is at work: from a key press to the next pointer press.
+    bool m_keyboardInUse = false;
 };
 
 } // namespace windows

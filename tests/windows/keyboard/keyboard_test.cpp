@@ -240,10 +240,34 @@ private slots:
         }
     }
 
+    void ringShowsOnlyWhileTheKeyboardIsInUse()
+    {
+        MainFormFixture window;
+        QVERIFY(window.open());
+        const auto* ring = window.form->findChild<windows::FocusRing*>();
+        QVERIFY(ring != nullptr);
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panData"));
+        QVERIFY(!ring->isVisible());
+        window.press(QStringLiteral("Down"));
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->target(), window.element("panISO"));
+        // A pointer press puts the ring away until the next key.
+        QTest::mouseClick(window.element("panErase"), Qt::LeftButton, {}, QPoint(4, 70));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panErase"));
+        QVERIFY(!ring->isVisible());
+        window.press(QStringLiteral("Up"));
+        QCOMPARE(ring->target(), window.element("panISO"));
+        QVERIFY(ring->isVisible());
+        // A press anywhere, a label inside a tile too, counts.
+        QTest::mouseClick(window.element("labDataCDLine1"), Qt::LeftButton);
+        QVERIFY(!ring->isVisible());
+    }
+
     void ringLeavesWithTheKeyboard()
     {
         MainFormFixture window;
         QVERIFY(window.open());
+        window.press(QStringLiteral("Down Up"));
         const auto* ring = window.form->findChild<windows::FocusRing*>();
         QVERIFY(ring != nullptr && ring->isVisible());
         QWidget other;
