@@ -124,7 +124,9 @@ SkinFrame::SkinFrame(QWidget* window, const Skin& skin, SkinEngine& engine)
     m_original.palette = window->palette();
     m_original.paletteSet = window->testAttribute(Qt::WA_SetPalette);
 
-    window->setWindowFlags(m_original.flags | Qt::FramelessWindowHint);
+    // Qt drops the frameless hint from flags that customise the window manager's frame.
+    window->setWindowFlags((m_original.flags & ~Qt::WindowFlags(Qt::CustomizeWindowHint)) |
+                           Qt::FramelessWindowHint);
     recreateNativeWindow();
     window->setContentsMargins(m_original.margins + skin.frameMargins());
     growWindow(+1);

@@ -245,6 +245,14 @@ void SkinEngineTest::frameAroundClientArea_data()
     QTest::newRow("About") << WindowMaker(
                                   [](QWidget* main) { return skindemo::makeAboutWindow(main); })
                            << skindemo::AboutClientSize << QStringList{close} << QStringList{close};
+    // Flags that customise the window manager's own frame, as the program's About window has.
+    QTest::newRow("About, customised frame") << WindowMaker([](QWidget* main) {
+        QWidget* window = skindemo::makeAboutWindow(main);
+        window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
+        return window;
+    }) << skindemo::AboutClientSize << QStringList{close}
+                                             << QStringList{close};
     // Fixed by its size rather than by its layout: it cannot maximise, but keeps the places.
     QTest::newRow("fixed-size window") << WindowMaker([](QWidget* main) {
         QWidget* window = skindemo::makeControlsWindow(main);
