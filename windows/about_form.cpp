@@ -14,18 +14,6 @@
 #include "windows/vcl.h"
 
 namespace windows {
-namespace {
-
-QLabel* label(const QString& name, const QString& text, QWidget* parent, QPoint at)
-{
-    auto* widget = new QLabel(text, parent);
-    widget->setObjectName(name);
-    widget->adjustSize();
-    widget->move(at);
-    return widget;
-}
-
-} // namespace
 
 TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
     // Not a child of the main window: disabling that window would disable this one too.
@@ -54,12 +42,13 @@ TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
 
     auto* banner = new Picture(QStringLiteral("Image1"), QStringLiteral("about_banner"), m_client);
     banner->setGeometry(QRect(QPoint(0, 0), artwork::AboutBannerBox));
-    m_labVersion = label(QStringLiteral("labVersion"), QString(), m_client, QPoint(128, 139));
-    label(QStringLiteral("Label2"), QStringLiteral("Windows95/98/ME/2000/NT/XP/2003/Vista"),
-          m_client, QPoint(44, 155));
-    m_labCopyright = label(QStringLiteral("LabCopyright"), QString(), m_client, QPoint(44, 179));
-    label(QStringLiteral("Label3"), QStringLiteral("All rights reserved."), m_client,
-          QPoint(44, 195));
+    m_labVersion = makeLabel(QStringLiteral("labVersion"), QString(), m_client, QPoint(128, 139));
+    makeLabel(QStringLiteral("Label2"), QStringLiteral("Windows95/98/ME/2000/NT/XP/2003/Vista"),
+              m_client, QPoint(44, 155));
+    m_labCopyright =
+        makeLabel(QStringLiteral("LabCopyright"), QString(), m_client, QPoint(44, 179));
+    makeLabel(QStringLiteral("Label3"), QStringLiteral("All rights reserved."), m_client,
+              QPoint(44, 195));
     m_btnOK = new QPushButton(QStringLiteral("OK"), m_client);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setGeometry(201, 256, 75, 25);

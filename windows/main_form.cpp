@@ -60,15 +60,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QLabel* label(const QString& name, const QString& text, QWidget* parent, QPoint at)
-{
-    auto* widget = new QLabel(text, parent);
-    widget->setObjectName(name);
-    widget->adjustSize();
-    widget->move(at);
-    return widget;
-}
-
 Picture* picture(std::string_view name, QWidget* parent, QPoint at)
 {
     const QString element = qname(name);
@@ -196,8 +187,8 @@ void TMainForm::buildTop()
     m_pantop = add(new Panel(QStringLiteral("pantop"), m_client));
     add(new Picture(QStringLiteral("imgBanner"), QStringLiteral("banner"), m_pantop))
         ->setGeometry(10, 4, 655, 65);
-    auto* version =
-        add(label(QStringLiteral("labVersion"), QStringLiteral("V1.8"), m_pantop, QPoint(548, 12)));
+    auto* version = add(
+        makeLabel(QStringLiteral("labVersion"), QStringLiteral("V1.8"), m_pantop, QPoint(548, 12)));
     setTextColour(version, Qt::white);
 
     const auto glyphButton = [this](const QString& name, const QString& glyph, int left) {
@@ -224,7 +215,8 @@ void TMainForm::buildBottom()
 {
     m_panbottom = add(new Panel(QStringLiteral("panbottom"), m_client));
     m_panbottom->setMouseTracking(true);
-    m_labWebsite = add(label(QStringLiteral("labWebsite"), QString(), m_panbottom, QPoint(0, 2)));
+    m_labWebsite =
+        add(makeLabel(QStringLiteral("labWebsite"), QString(), m_panbottom, QPoint(0, 2)));
     m_labWebsite->setMouseTracking(true);
     m_labWebsite->setCursor(Qt::PointingHandCursor);
     setTextColour(m_labWebsite, ClBlue);
@@ -267,7 +259,7 @@ void TMainForm::buildCategories()
         tile->setFontColour(WindowText);
         setTag(tile, SkinDisabledTag);
         add(picture(entry.iconName, tile, QPoint(entry.iconName == "imgData" ? 73 : 69, 3)));
-        auto* caption = add(label(qname(entry.captionName), fromAnsi(entry.caption), tile, {}));
+        auto* caption = add(makeLabel(qname(entry.captionName), fromAnsi(entry.caption), tile, {}));
         caption->move((CategoryTileWidth - caption->width()) / 2, 57);
         auto* marker = add(new Picture(qname(entry.markerName), QStringLiteral("arrow"), tile));
         marker->setGeometry(QRect(QPoint(172, 30), artwork::ArrowBox));
@@ -298,8 +290,8 @@ void TMainForm::buildTasks()
             title->adjustSize();
             title->move(72, 10);
             setTextColour(add(title), WindowText);
-            add(label(qname(task->line1Name), fromAnsi(task->line1), tile, QPoint(72, 27)));
-            add(label(qname(task->line2Name), fromAnsi(task->line2), tile, QPoint(72, 43)));
+            add(makeLabel(qname(task->line1Name), fromAnsi(task->line1), tile, QPoint(72, 27)));
+            add(makeLabel(qname(task->line2Name), fromAnsi(task->line2), tile, QPoint(72, 43)));
             tile->setVisible(task->shown);
         }
     }

@@ -55,22 +55,10 @@ bool isSelected(const QWidget* tile)
     return form != nullptr && form->tileColour(view(nameOf(tile))) == launcher::HighlightColour;
 }
 
-// A tile speaks for itself: its icon and labels are read out through its name and
-// description, so they are not offered again as children.
-class TileAccessible : public QAccessibleWidget {
+// An element whose "press" action does what a click on it does, as long as the window takes input.
+class PressableAccessible : public QAccessibleWidget {
 public:
-    TileAccessible(QWidget* tile, QAccessible::Role role) : QAccessibleWidget(tile, role) {}
-
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override
-    {
-        return -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override
-    {
-        return nullptr;
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     [[nodiscard]] QStringList actionNames() const override
     {
@@ -84,9 +72,32 @@ public:
             return;
         }
         if (TMainForm* form = formOf(widget()); form != nullptr && form->isEnabled()) {
-            form->clickTile(view(nameOf(widget())));
+            press(*form);
         }
     }
+
+protected:
+    virtual void press(TMainForm& form) = 0;
+};
+
+// A tile speaks for itself: its icon and labels are read out through its name and
+// description, so they are not offered again as children.
+class TileAccessible : public PressableAccessible {
+public:
+    TileAccessible(QWidget* tile, QAccessible::Role role) : PressableAccessible(tile, role) {}
+
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override
+    {
+        return -1;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override
+    {
+        return nullptr;
+    }
+
+    void press(TMainForm& form) override { form.clickTile(view(nameOf(widget()))); }
 
     [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override
     {
@@ -161,9 +172,9 @@ public:
     }
 };
 
-class LinkAccessible final : public QAccessibleWidget {
+class LinkAccessible final : public PressableAccessible {
 public:
-    explicit LinkAccessible(QWidget* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit LinkAccessible(QWidget* link) : PressableAccessible(link, QAccessible::Link) {}
 
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
@@ -182,21 +193,7 @@ public:
         return state;
     }
 
-    [[nodiscard]] QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        if (TMainForm* form = formOf(widget()); form != nullptr && form->isEnabled()) {
-            form->labWebsiteClick();
-        }
-    }
+    void press(TMainForm& form) override { form.labWebsiteClick(); }
 };
 
 // Drawn for the eye only; a screen reader has the focus itself.

@@ -23,6 +23,15 @@ QFont windowFont()
     return font;
 }
 
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at)
+{
+    auto* widget = new QLabel(text, parent);
+    widget->setObjectName(name);
+    widget->adjustSize();
+    widget->move(at);
+    return widget;
+}
+
 int tagOf(const QWidget* widget)
 {
     return widget->property(TagProperty).toInt();

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +31,9 @@ inline constexpr const char* TagProperty = "tag";
 inline constexpr int SkinDisabledTag = 9999;
 int tagOf(const QWidget* widget);
 void setTag(QWidget* widget, int tag);
+
+// A label sized to its text, with its top-left corner at `at`.
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at);
 
 // A plain panel without bevel: a filled background, and a font colour that the labels without a
 // font of their own follow.
