@@ -1,6 +1,7 @@
 #include "windows/main_form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -563,6 +564,13 @@ void TMainForm::showEvent(QShowEvent* event)
         }
     }
     launcher::FormShow(*this, m_tag);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // The main window is the application's: closing it ends the run, the About window with it.
+    QCoreApplication::quit();
 }
 
 } // namespace windows
