@@ -179,6 +179,29 @@ double milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+std::string readText(const fs::path& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What the start centre is doing: each thread's name, state and where it waits.
+std::string threadsOf(pid_t pid)
+{
+    std::string text;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        const std::string stat = readText(task.path() / "stat");
+        const std::size_t close = stat.rfind(')');
+        text += task.path().filename().string() + ' ' + readText(task.path() / "comm");
+        text.pop_back();
+        text += " state " + (close != std::string::npos ? stat.substr(close + 2, 1) : "?") +
+                " waits in " + readText(task.path() / "wchan") + '\n';
+    }
+    return text;
+}
+
 TEST(Soak, LaunchHideCloseReturn)
 {
     ASSERT_FALSE(testsupport::useTestDisplay().empty()) << "no X display";
@@ -198,6 +221,20 @@ TEST(Soak, LaunchHideCloseReturn)
     ASSERT_TRUE(waitUntil([&] { return x.pixel(map.taskTileBackground(0)) == HighlightColour; }));
 
     WindowEvents events(x, main);
+    const auto diagnosis = [&] {
+        // Whether the window still answers the pointer tells a stuck program from a lost watch.
+        x.moveTo(map.taskTile(1));
+        const bool answers = waitUntil(
+            [&] { return x.pixel(map.taskTileBackground(1)) == HighlightColour; }, 3s);
+        x.moveTo(map.taskTile(0));
+        waitUntil([&] { return x.pixel(map.taskTileBackground(0)) == HighlightColour; }, 3s);
+        return std::string("\nstart centre ") + (suite.running() ? "running" : "ended") +
+               ", main window " + (x.viewable(main) ? "on screen" : "hidden") +
+               (answers ? ", answers the pointer" : ", does not answer the pointer") + '\n' +
+               std::to_string(x.windowsTitled(WatchTitle).size()) + " windows titled " +
+               WatchTitle + "\nthreads:\n" + threadsOf(suite.pid()) + "output:\n" +
+               suite.output();
+    };
     std::vector<double> hide;
     std::vector<double> back;
     int threadsAfterFirst = 0;
@@ -213,13 +250,14 @@ TEST(Soak, LaunchHideCloseReturn)
         ASSERT_TRUE(events.until(
             [](const auto& seen) { return seen.componentMapped && seen.mainUnmapped; }, 20s))
             << "component window " << events.seen().componentMapped.has_value()
-            << ", main window hidden " << events.seen().mainUnmapped.has_value();
+            << ", main window hidden " << events.seen().mainUnmapped.has_value() << diagnosis();
         // Closed at any moment of the launcher's tick, as a user would.
         std::this_thread::sleep_for(std::chrono::milliseconds(closeDelay(random)));
         x.close(events.seen().component);
         ASSERT_TRUE(events.until(
             [](const auto& seen) { return seen.componentGone && seen.mainMapped; }, 20s))
-            << "missed return: component gone " << events.seen().componentGone.has_value();
+            << "missed return: component gone " << events.seen().componentGone.has_value()
+            << diagnosis();
         const auto& seen = events.seen();
         ASSERT_FALSE(seen.backTooEarly) << "the main window came back while the component was open";
         hide.push_back(milliseconds(*seen.mainUnmapped - *seen.componentCreated));
