@@ -121,15 +121,24 @@ Suite::~Suite()
 
 void Suite::stopEverything()
 {
-    // Components first: once the start centre is gone its children would be hard to find.
-    for (const pid_t child : children())
-        ::kill(child, SIGKILL);
-    for (const StartRecord& start : starts()) {
-        if (alive(start.pid) && executableOf(start.pid).string().starts_with(m_root.string()))
-            ::kill(start.pid, SIGKILL);
-    }
     for (const pid_t pid : m_own)
         killAndReap(pid);
+    // Whatever the start centre started works in its working directory or runs from the suite,
+    // whether the start centre is still there to be its parent or not.
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(name));
+        if (pid == m_pid)
+            continue;
+        std::error_code ignored;
+        const std::string cwd = fs::read_symlink(entry.path() / "cwd", ignored).string();
+        if (cwd.starts_with(m_root.string()) ||
+            executableOf(pid).string().starts_with(m_root.string()))
+            ::kill(pid, SIGKILL);
+    }
     if (m_pid > 0 && !m_status) {
         killAndReap(m_pid);
         m_status = 0;
