@@ -20,4 +20,13 @@ std::unique_ptr<OsServices> createOsServices()
     return std::make_unique<Impl>();
 }
 
+void setOwnerWindow([[maybe_unused]] OsServices& os, [[maybe_unused]] std::uintptr_t nativeHandle)
+{
+#if defined(_WIN32)
+    if (auto* win32 = dynamic_cast<Win32OsServices*>(&os)) {
+        win32->setOwnerWindow(nativeHandle);
+    }
+#endif
+}
+
 } // namespace platform

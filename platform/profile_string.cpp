@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -415,6 +416,14 @@ std::optional<std::string> findValue(ByteStream& in, std::string_view section, s
     }
 }
 
+// Only a regular file is opened: a FIFO would hold the caller until someone writes to it, and a
+// device may never end.
+bool isRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG;
+}
+
 std::string defaultResult(const std::string& defaultValue)
 {
     std::string_view text = asCString(defaultValue);
@@ -428,6 +437,9 @@ std::string defaultResult(const std::string& defaultValue)
 std::string ReadProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& defaultValue)
 {
+    if (!isRegularFile(path)) {
+        return defaultResult(defaultValue);
+    }
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         return defaultResult(defaultValue);

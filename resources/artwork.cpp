@@ -1,6 +1,7 @@
 #include "resources/artwork.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <span>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initArtworkResources()
@@ -27,61 +29,16 @@ QString resourcePath(const QString& name)
     return QLatin1String(":/art/") + file;
 }
 
-} // namespace
+struct IconRow {
+    const char* element;
+    const char* picture;
+    QSize box;
+};
 
-void init()
+std::span<const IconRow> iconRows()
 {
-    static std::once_flag once;
-    std::call_once(once, initArtworkResources);
-}
-
-QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
-{
-    init();
-    if (box.isEmpty() || devicePixelRatio <= 0)
-        return {};
-
-    const QString path = resourcePath(name);
-    const QString key = QStringLiteral("kv-art:%1:%2x%3@%4")
-                            .arg(path)
-                            .arg(box.width())
-                            .arg(box.height())
-                            .arg(devicePixelRatio);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-
-    if (!QFile::exists(path))
-        return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-
-    const QSize physical(static_cast<int>(std::lround(box.width() * devicePixelRatio)),
-                         static_cast<int>(std::lround(box.height() * devicePixelRatio)));
-    QPixmap result(physical);
-    result.fill(Qt::transparent);
-    {
-        QPainter painter(&result);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(physical)));
-    }
-    result.setDevicePixelRatio(devicePixelRatio);
-    QPixmapCache::insert(key, result);
-    return result;
-}
-
-std::optional<Picture> iconOf(QStringView elementName)
-{
-    struct Row {
-        const char* element;
-        const char* picture;
-        QSize box;
-    };
     static constexpr QSize Square{48, 48};
-    static const Row rows[] = {
+    static const IconRow rows[] = {
         {"imgData", "cat_data.svg", Square},
         {"imgISO", "cat_iso.svg", Square},
         {"imgErase", "cat_erase.svg", Square},
@@ -104,7 +61,102 @@ std::optional<Picture> iconOf(QStringView elementName)
         {"imgEraseDisc", "task_erase.svg", Square},
         {"imgDiscInformation", "task_discinfo.svg", Square},
     };
-    for (const Row& row : rows) {
+    return rows;
+}
+
+} // namespace
+
+void init()
+{
+    static std::once_flag once;
+    std::call_once(once, initArtworkResources);
+}
+
+QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio)
+{
+    QString base = name;
+    if (base.endsWith(QLatin1String(".svg")))
+        base.chop(4);
+    return QStringLiteral(":/art-ahead/%1@%2x%3@%4x.png")
+        .arg(base)
+        .arg(box.width())
+        .arg(box.height())
+        .arg(devicePixelRatio);
+}
+
+QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
+{
+    init();
+    if (box.isEmpty() || devicePixelRatio <= 0)
+        return {};
+    const QString path = resourcePath(name);
+    if (!QFile::exists(path))
+        return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+
+    const QSize physical(static_cast<int>(std::lround(box.width() * devicePixelRatio)),
+                         static_cast<int>(std::lround(box.height() * devicePixelRatio)));
+    QPixmap result(physical);
+    result.fill(Qt::transparent);
+    {
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(physical)));
+    }
+    result.setDevicePixelRatio(devicePixelRatio);
+    return result;
+}
+
+QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
+{
+    init();
+    if (box.isEmpty() || devicePixelRatio <= 0)
+        return {};
+
+    const QString key = QStringLiteral("kv-art:%1:%2x%3@%4")
+                            .arg(resourcePath(name))
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(devicePixelRatio);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+
+    // Reading a PNG the build made costs a small part of parsing and drawing the SVG, which
+    // would otherwise take most of the time to the first frame.
+    const QString ahead = aheadPath(name, box, devicePixelRatio);
+    if (QFile::exists(ahead)) {
+        result = QPixmap::fromImage(QImage(ahead));
+        result.setDevicePixelRatio(devicePixelRatio);
+    } else {
+        result = render(name, box, devicePixelRatio);
+    }
+    if (!result.isNull())
+        QPixmapCache::insert(key, result);
+    return result;
+}
+
+std::vector<Picture> shownPictures()
+{
+    std::vector<Picture> pictures = {
+        {QStringLiteral("banner.svg"), BannerBox},
+        {QStringLiteral("about_banner.svg"), AboutBannerBox},
+        {QStringLiteral("arrow.svg"), ArrowBox},
+        {QStringLiteral("glyph_about.svg"), GlyphBox},
+        {QStringLiteral("glyph_help.svg"), GlyphBox},
+    };
+    for (const IconRow& row : iconRows())
+        pictures.push_back({QLatin1String(row.picture), row.box});
+    return pictures;
+}
+
+std::optional<Picture> iconOf(QStringView elementName)
+{
+    for (const IconRow& row : iconRows()) {
         if (elementName == QLatin1String(row.element))
             return Picture{QLatin1String(row.picture), row.box};
     }
@@ -113,9 +165,12 @@ std::optional<Picture> iconOf(QStringView elementName)
 
 QIcon appIcon()
 {
+    init();
+    // The hicolor renderings that render-icons.sh makes of app_icon.svg through Qt Svg: the same
+    // pixels, without parsing the picture once per size while the program starts.
     QIcon icon;
-    for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
-        icon.addPixmap(pixmap(QStringLiteral("app_icon.svg"), QSize(size, size), 1.0));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace artwork {
 
@@ -18,10 +19,18 @@ void init();
 // `box` device-independent pixels on a screen of `devicePixelRatio`: the pixmap has box × ratio
 // physical pixels and carries the ratio, so it is drawn crisp at 1× and 2×. The picture keeps its
 // aspect ratio, centred in the box, on a transparent background. An unknown name yields a null
-// pixmap.
+// pixmap. Programs that link kv::resources_ahead read the pictures the windows show, at their
+// boxes at 1× and 2×, from PNGs the build rendered through render(); anything else is drawn from
+// the SVG.
 QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio);
 
-// The application icon at the sizes window managers and task bars ask for.
+// The picture drawn from its SVG, past the cache and the renderings made ahead.
+QPixmap render(const QString& name, QSize box, qreal devicePixelRatio);
+
+// The resource path of the rendering made ahead for that picture, box and ratio.
+QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio);
+
+// The application icon at the sizes window managers and task bars ask for, 16 to 256 pixels.
 QIcon appIcon();
 
 // Boxes of the pictures that are not tile icons.
@@ -38,5 +47,8 @@ struct Picture {
 // The picture and box of a category or task icon element ("imgData", "imgAudioRipper", ...);
 // nothing for any other name.
 std::optional<Picture> iconOf(QStringView elementName);
+
+// Every picture the windows show, each at the box it is shown in.
+std::vector<Picture> shownPictures();
 
 } // namespace artwork

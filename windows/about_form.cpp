@@ -1,12 +1,12 @@
 #include "windows/about_form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <algorithm>
 
 #include "resources/artwork.h"
 #include "windows/picture.h"
@@ -29,11 +29,14 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, QPoint 
 
 TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
     // Not a child of the main window: disabling that window would disable this one too.
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       m_mainWindow(mainWindow), m_suite(suite)
 {
     setObjectName(QStringLiteral("AboutForm"));
+    // Only the main window's closing ends the program, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("About"));
     setFont(windowFont());
     setAutoFillBackground(true);
@@ -74,8 +77,8 @@ void TAboutForm::FormShow()
     m_mainWindow.setEnabled(false);
     m_labVersion->setText(QStringLiteral("Version ") + fromAnsi(m_suite.versionText));
     m_labVersion->adjustSize();
-    m_labCopyright->setText(QStringLiteral("Copyright (C) ") + fromAnsi(m_suite.yearsText)
-                            + QLatin1Char(' ') + fromAnsi(m_suite.companyName));
+    m_labCopyright->setText(QStringLiteral("Copyright (C) ") + fromAnsi(m_suite.yearsText) +
+                            QLatin1Char(' ') + fromAnsi(m_suite.companyName));
     m_labCopyright->adjustSize();
     m_btnOK->setFocus();
 }

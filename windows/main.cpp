@@ -10,8 +10,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The About window is a window of its own; only the main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     const auto os = platform::createOsServices();
     windows::TMainForm mainForm(*os);
@@ -29,5 +27,7 @@ int main(int argc, char* argv[])
         mainForm.show();
         break;
     }
+    // Shown, the window has its native handle: what the shell shows for a launch belongs to it.
+    platform::setOwnerWindow(*os, static_cast<std::uintptr_t>(mainForm.winId()));
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
 #include "windows/main_form.h"
 
+#include <algorithm>
+
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,14 +11,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 #include "windows/about_form.h"
+#include "windows/keyboard_navigation.h"
 #include "windows/picture.h"
+#include "windows/skin/skin_engine.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
+#include "windows/tile_accessibility.h"
 #include "windows/vcl.h"
 
 namespace windows {
@@ -46,9 +48,9 @@ launcher::Colour toColour(const QColor& colour)
     if (colour == WindowText) {
         return launcher::WindowTextColour;
     }
-    return static_cast<launcher::Colour>(colour.red())
-        | (static_cast<launcher::Colour>(colour.green()) << 8U)
-        | (static_cast<launcher::Colour>(colour.blue()) << 16U);
+    return static_cast<launcher::Colour>(colour.red()) |
+           (static_cast<launcher::Colour>(colour.green()) << 8U) |
+           (static_cast<launcher::Colour>(colour.blue()) << 16U);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -153,12 +155,16 @@ TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
     // Laid out once before the first showing, so nothing is ever seen at another size.
     alignControls();
     FormResize();
+
+    new KeyboardNavigation(*this);
+    setUpAccessibility(*this);
+    // The blue skin of every window and dialog of the program, this one's included.
+    new SkinEngine(this);
 }
 
 TMainForm::~TMainForm() = default;
 
-template <typename T>
-T* TMainForm::add(T* widget)
+template <typename T> T* TMainForm::add(T* widget)
 {
     // Elements never hand pointer events on to their parents: a label inside a tile is not
     // the tile.
@@ -190,13 +196,14 @@ void TMainForm::buildTop()
     m_pantop = add(new Panel(QStringLiteral("pantop"), m_client));
     add(new Picture(QStringLiteral("imgBanner"), QStringLiteral("banner"), m_pantop))
         ->setGeometry(10, 4, 655, 65);
-    auto* version = add(label(QStringLiteral("labVersion"), QStringLiteral("V1.8"), m_pantop,
-                              QPoint(548, 12)));
+    auto* version =
+        add(label(QStringLiteral("labVersion"), QStringLiteral("V1.8"), m_pantop, QPoint(548, 12)));
     setTextColour(version, Qt::white);
 
     const auto glyphButton = [this](const QString& name, const QString& glyph, int left) {
-        auto* button = add(new QToolButton(m_pantop));
+        auto* button = new QToolButton(m_pantop);
         button->setObjectName(name);
+        add(button);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setGeometry(left, 43, 22, 23);
@@ -204,7 +211,8 @@ void TMainForm::buildTop()
         button->setIcon(QIcon(artwork::pixmap(glyph, artwork::GlyphBox, qApp->devicePixelRatio())));
         return button;
     };
-    QToolButton* about = glyphButton(QStringLiteral("sbtnAbout"), QStringLiteral("glyph_about"), 610);
+    QToolButton* about =
+        glyphButton(QStringLiteral("sbtnAbout"), QStringLiteral("glyph_about"), 610);
     about->setToolTip(QStringLiteral("About"));
     connect(about, &QToolButton::clicked, this, &TMainForm::sbtnAboutClick);
     QToolButton* help = glyphButton(QStringLiteral("sbtnHelp"), QStringLiteral("glyph_help"), 638);
@@ -397,27 +405,87 @@ void TMainForm::launch(std::string_view tile)
     }
 }
 
-void TMainForm::panDataCDClick() { launch("panDataCD"); }
-void TMainForm::panDataDVDClick() { launch("panDataDVD"); }
-void TMainForm::panDataBDClick() { launch("panDataBD"); }
-void TMainForm::panAudioCDClick() { launch("panAudioCD"); }
-void TMainForm::panAudioCompressorClick() { launch("panAudioCompressor"); }
-void TMainForm::panAudioRipperClick() { launch("panAudioRipper"); }
-void TMainForm::panVideoVCDClick() { launch("panVideoVCD"); }
-void TMainForm::panVideoSVCDClick() { launch("panVideoSVCD"); }
-void TMainForm::panVideoDVDClick() { launch("panVideoDVD"); }
-void TMainForm::panISOBurnClick() { launch("panISOBurn"); }
-void TMainForm::panISOBuildClick() { launch("panISOBuild"); }
-void TMainForm::panISOGrabClick() { launch("panISOGrab"); }
-void TMainForm::panISOOpenClick() { launch("panISOOpen"); }
-void TMainForm::panEraseDiscClick() { launch("panEraseDisc"); }
-void TMainForm::panDiscInformationClick() { launch("panDiscInformation"); }
+void TMainForm::panDataCDClick()
+{
+    launch("panDataCD");
+}
+void TMainForm::panDataDVDClick()
+{
+    launch("panDataDVD");
+}
+void TMainForm::panDataBDClick()
+{
+    launch("panDataBD");
+}
+void TMainForm::panAudioCDClick()
+{
+    launch("panAudioCD");
+}
+void TMainForm::panAudioCompressorClick()
+{
+    launch("panAudioCompressor");
+}
+void TMainForm::panAudioRipperClick()
+{
+    launch("panAudioRipper");
+}
+void TMainForm::panVideoVCDClick()
+{
+    launch("panVideoVCD");
+}
+void TMainForm::panVideoSVCDClick()
+{
+    launch("panVideoSVCD");
+}
+void TMainForm::panVideoDVDClick()
+{
+    launch("panVideoDVD");
+}
+void TMainForm::panISOBurnClick()
+{
+    launch("panISOBurn");
+}
+void TMainForm::panISOBuildClick()
+{
+    launch("panISOBuild");
+}
+void TMainForm::panISOGrabClick()
+{
+    launch("panISOGrab");
+}
+void TMainForm::panISOOpenClick()
+{
+    launch("panISOOpen");
+}
+void TMainForm::panEraseDiscClick()
+{
+    launch("panEraseDisc");
+}
+void TMainForm::panDiscInformationClick()
+{
+    launch("panDiscInformation");
+}
 
-void TMainForm::panDataCDMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panAudioCDMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panVideoVCDMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panISOBurnMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
-void TMainForm::panEraseDiscMouseMove(std::string_view tile) { launcher::HighlightTask(*this, tile); }
+void TMainForm::panDataCDMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panAudioCDMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panVideoVCDMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panISOBurnMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
+void TMainForm::panEraseDiscMouseMove(std::string_view tile)
+{
+    launcher::HighlightTask(*this, tile);
+}
 void TMainForm::panDiscInformationMouseMove(std::string_view tile)
 {
     launcher::HighlightTask(*this, tile);
@@ -460,30 +528,42 @@ void TMainForm::gpbDetailMouseMove()
     setTextColour(m_labWebsite, ClBlue);
 }
 
+bool TMainForm::clickTile(std::string_view tile)
+{
+    if (TaskCatalogue::category(tile) != nullptr) {
+        panDataClick(tile);
+        return true;
+    }
+    for (const TaskBinding& binding : TaskBindings) {
+        if (binding.tile == tile) {
+            (this->*binding.click)();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TMainForm::onClick(QWidget* widget)
 {
-    const QByteArray name = widget->objectName().toLatin1();
-    const std::string_view elementName(name.constData(), static_cast<std::size_t>(name.size()));
     if (widget == m_labWebsite) {
         labWebsiteClick();
         return;
     }
+    const QByteArray name = widget->objectName().toLatin1();
+    const std::string_view elementName(name.constData(), static_cast<std::size_t>(name.size()));
     for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
-        if (elementName == entry.tileName || elementName == entry.iconName
-            || elementName == entry.captionName) {
+        if (elementName == entry.tileName || elementName == entry.iconName ||
+            elementName == entry.captionName) {
+            // The rules resolve an icon or caption to its tile themselves.
             panDataClick(elementName);
             return;
         }
     }
     for (const launcher::TaskEntry& task : TaskCatalogue::tasks()) {
-        if (elementName == task.tileName || elementName == task.iconName
-            || elementName == task.titleName || elementName == task.line1Name
-            || elementName == task.line2Name) {
-            for (const TaskBinding& binding : TaskBindings) {
-                if (binding.tile == task.tileName) {
-                    (this->*binding.click)();
-                }
-            }
+        if (elementName == task.tileName || elementName == task.iconName ||
+            elementName == task.titleName || elementName == task.line1Name ||
+            elementName == task.line2Name) {
+            clickTile(task.tileName);
             return;
         }
     }
@@ -521,7 +601,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr) {
+    // Filters see events before the widget drops them for being disabled, as it is while the
+    // About window is open.
+    if (widget == nullptr || !widget->isEnabled()) {
         return false;
     }
     switch (event->type()) {
@@ -536,7 +618,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         // A click is a press and a release of the left button over the same element.
-        const bool click = m_pressed == widget && widget->rect().contains(mouse->position().toPoint());
+        const bool click =
+            m_pressed == widget && widget->rect().contains(mouse->position().toPoint());
         m_pressed = nullptr;
         if (click) {
             onClick(widget);
@@ -564,13 +647,6 @@ void TMainForm::showEvent(QShowEvent* event)
         }
     }
     launcher::FormShow(*this, m_tag);
-}
-
-void TMainForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    // The main window is the application's: closing it ends the run, the About window with it.
-    QCoreApplication::quit();
 }
 
 } // namespace windows

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
-
-#include <memory>
-#include <string_view>
 
 #include "launcher/component_watcher.h"
 #include "launcher/suite_info.h"
@@ -49,6 +49,10 @@ public:
     void setLabelFontColour(std::string_view label, launcher::Colour font) override;
     void setPaneVisible(std::string_view pane, bool visible) override;
 
+    // What a click on the tile of that name does (a category is selected, a task launched);
+    // false for a name that is no tile.
+    bool clickTile(std::string_view tile);
+
     // Handlers, named after their element and event.
     void panDataClick(std::string_view element);
     void panDataCDClick();
@@ -85,7 +89,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -97,8 +100,7 @@ private:
     void alignControls();
     void setPaneWidth(Panel* pane, int width);
     void launch(std::string_view tile);
-    template <typename T>
-    T* add(T* widget);
+    template <typename T> T* add(T* widget);
     void onClick(QWidget* element);
     void onMouseMove(QWidget* element);
     [[nodiscard]] Panel* panel(std::string_view name) const;

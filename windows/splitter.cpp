@@ -1,10 +1,10 @@
 #include "windows/splitter.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
 #include <algorithm>
 #include <utility>
+
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace windows {
 namespace {

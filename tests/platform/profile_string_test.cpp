@@ -1,7 +1,9 @@
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -9,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/profile_string.h"
@@ -105,6 +109,24 @@ TEST(ProfileString, DirectoryYieldsDefault)
     const std::string path = dir.file("Option.ini");
     fs::create_directory(path);
     EXPECT_EQ(platform::ReadProfileString(path, "General", "Version", "1.8"), "1.8");
+}
+
+// A FIFO would hold the reader, and with it the start of the program, until someone writes.
+TEST(ProfileString, FifoYieldsDefaultWithoutWaitingForAWriter)
+{
+    TempDir dir;
+    const std::string path = dir.file("Option.ini");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&path] {
+        return platform::ReadProfileString(path, "General", "Version", "1.8");
+    });
+    if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // Let the blocked reader go before failing.
+        const int writer = ::open(path.c_str(), O_WRONLY);
+        ::close(writer);
+        ADD_FAILURE() << "the reader waited for a writer";
+    }
+    EXPECT_EQ(read.get(), "1.8");
 }
 
 TEST(ProfileString, UnreadableFileYieldsDefault)

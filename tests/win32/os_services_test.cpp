@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os_factory.h"
 #include "platform/win32/win32_os_services.h"
 #include "tests/support/profile_vectors.h"
 #include "win32_test_support.h"
@@ -14,6 +15,13 @@ using testsupport::ProfileVector;
 using win32test::TempDir;
 
 namespace {
+
+TEST(Win32OsFactory, ChoosesTheWin32Backend)
+{
+    const auto os = platform::createOsServices();
+    EXPECT_NE(dynamic_cast<Win32OsServices*>(os.get()), nullptr);
+    EXPECT_EQ(os->pathSeparator(), '\\');
+}
 
 TEST(Win32FileExists, OnlyAnExistingFileCounts)
 {

@@ -9,6 +9,7 @@
 #include "launcher/suite_info.h"
 #include "launcher/task_catalogue.h"
 #include "platform/composed_platform.h"
+#include "platform/os_factory.h"
 #include "platform/win32/win32_os_services.h"
 #include "win32_test_support.h"
 
@@ -88,9 +89,10 @@ TEST(Win32ShellOpen, NoParametersMeansAnEmptyParameterText)
     win32test::placeHelper(helper);
     HWND owner = CreateWindowExA(0, "STATIC", "Korvalen Vorerer V1.8", WS_OVERLAPPEDWINDOW, 0, 0,
                                  100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    platform::Win32OsServices os;
-    os.setOwnerWindow(reinterpret_cast<std::uintptr_t>(owner));
-    os.shellOpen(helper, "");
+    // Owned by a window, through the factory, the way the program sets it up.
+    const auto os = platform::createOsServices();
+    platform::setOwnerWindow(*os, reinterpret_cast<std::uintptr_t>(owner));
+    os->shellOpen(helper, "");
     auto record = waitForRecord(helper);
     DestroyWindow(owner);
     ASSERT_FALSE(record.empty()) << "the program never started";

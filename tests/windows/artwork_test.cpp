@@ -1,11 +1,12 @@
 // The artwork renders for every picture element at its box size, crisp at 1x and 2x: a pixmap of
 // box x ratio physical pixels that really draws something and leaves its background clear.
-#include "launcher/task_catalogue.h"
-#include "resources/artwork.h"
-
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtTest>
+
+#include "launcher/task_catalogue.h"
+#include "resources/artwork.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ private slots:
 
         const auto add = [](const QString& name, QSize box, int opaque, int clear) {
             for (const qreal ratio : {1.0, 2.0})
-                QTest::addRow("%s@%gx", qPrintable(name), ratio) << name << box << ratio << opaque << clear;
+                QTest::addRow("%s@%gx", qPrintable(name), ratio)
+                    << name << box << ratio << opaque << clear;
         };
         // Banners fill their box; only rounded corners may stay clear.
         add(QStringLiteral("banner.svg"), artwork::BannerBox, 980, 0);
@@ -95,6 +97,37 @@ private slots:
         const Coverage coverage = coverageOf(pixmap);
         QVERIFY2(coverage.opaque * 1000 >= coverage.total * opaque, "too little is drawn");
         QVERIFY2(coverage.transparent * 1000 >= coverage.total * clear, "background not clear");
+    }
+
+    // The test links the renderings the build makes ahead, as the program does: each must be
+    // there and be, pixel for pixel, what the SVG draws at that box and ratio.
+    void renderingsAheadMatchTheirSvg_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<qreal>("ratio");
+        for (const artwork::Picture& picture : artwork::shownPictures()) {
+            for (const qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s@%gx", qPrintable(picture.name), ratio)
+                    << picture.name << picture.box << ratio;
+        }
+    }
+
+    void renderingsAheadMatchTheirSvg()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, box);
+        QFETCH(qreal, ratio);
+
+        QVERIFY(QFile::exists(artwork::aheadPath(name, box, ratio)));
+        const QPixmap ahead = artwork::pixmap(name, box, ratio);
+        const QPixmap drawn = artwork::render(name, box, ratio);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(ahead.devicePixelRatio(), ratio);
+        const auto pixels = [](const QPixmap& pixmap) {
+            return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QCOMPARE(pixels(ahead), pixels(drawn));
     }
 
     void iconBoxesFollowTheLayout_data()
@@ -148,7 +181,8 @@ private slots:
 
     void unknownNamesAndEmptyBoxesYieldNothing()
     {
-        QVERIFY(artwork::pixmap(QStringLiteral("no_such_picture.svg"), QSize(48, 48), 1.0).isNull());
+        QVERIFY(
+            artwork::pixmap(QStringLiteral("no_such_picture.svg"), QSize(48, 48), 1.0).isNull());
         QVERIFY(artwork::pixmap(QStringLiteral("banner.svg"), QSize(0, 65), 1.0).isNull());
         QVERIFY(artwork::pixmap(QStringLiteral("banner.svg"), QSize(655, 65), 0.0).isNull());
         QVERIFY(!artwork::iconOf(u"imgBanner"));
@@ -158,7 +192,8 @@ private slots:
     void nameWithoutSuffixFindsThePicture()
     {
         const QImage a = artwork::pixmap(QStringLiteral("cat_data"), QSize(48, 48), 1.0).toImage();
-        const QImage b = artwork::pixmap(QStringLiteral("cat_data.svg"), QSize(48, 48), 1.0).toImage();
+        const QImage b =
+            artwork::pixmap(QStringLiteral("cat_data.svg"), QSize(48, 48), 1.0).toImage();
         QVERIFY(!a.isNull());
         QCOMPARE(a, b);
     }

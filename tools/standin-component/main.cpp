@@ -13,23 +13,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "launcher/task_catalogue.h"
 #include "record.h"
 #include "resources/artwork.h"
 #include "standin_window.h"
+#include "windows/text.h"
 
 namespace {
-
-QString fromBytes(std::string_view bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return text;
-}
 
 std::string baseName(std::string_view path)
 {
@@ -113,9 +104,9 @@ int main(int argc, char* argv[])
 
     artwork::init();
     auto* window = new standin::StandinWindow(
-        fromBytes(title),
-        fromBytes(task != nullptr ? task->componentFile : std::string_view(fileName)),
-        fromBytes(parameters), task != nullptr ? fromBytes(task->iconName) : QString(),
+        windows::fromAnsi(title),
+        windows::fromAnsi(task != nullptr ? task->componentFile : std::string_view(fileName)),
+        windows::fromAnsi(parameters), task != nullptr ? windows::fromAnsi(task->iconName) : QString(),
         task != nullptr);
     window->show();
     return QApplication::exec();

@@ -1,0 +1,55 @@
+// Renders every picture the windows show, at its box at 1x and 2x, into PNGs and a resource file
+// that lists them (kv::resources_ahead): the program reads those instead of its SVGs while it
+// starts. Run by the build on the offscreen platform.
+//   art-render-ahead OUTPUT_DIR
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTextStream>
+
+#include "resources/artwork.h"
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: art-render-ahead OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    if (!output.mkpath(QStringLiteral("art-ahead"))) {
+        std::fprintf(stderr, "art-render-ahead: cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    QString listing;
+    QTextStream qrc(&listing);
+    qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource>\n";
+    QSet<QString> written;
+    for (const artwork::Picture& picture : artwork::shownPictures()) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            // ":/art-ahead/..." names the file relative to the resource file.
+            const QString file = artwork::aheadPath(picture.name, picture.box, ratio).mid(2);
+            if (written.contains(file))
+                continue;
+            const QPixmap image = artwork::render(picture.name, picture.box, ratio);
+            if (image.isNull() || !image.save(output.filePath(file), "PNG")) {
+                std::fprintf(stderr, "art-render-ahead: cannot render %s\n", qPrintable(file));
+                return 1;
+            }
+            written.insert(file);
+            qrc << "    <file>" << file << "</file>\n";
+        }
+    }
+    qrc << "  </qresource>\n</RCC>\n";
+
+    QFile resourceFile(output.filePath(QStringLiteral("ahead.qrc")));
+    if (!resourceFile.open(QIODevice::WriteOnly) || resourceFile.write(listing.toUtf8()) < 0) {
+        std::fprintf(stderr, "art-render-ahead: cannot write ahead.qrc\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,326 @@
+// The main window from the keyboard alone: where the keys take the focus, what Space, Enter and
+// F1 do, that focus draws a ring and never a colour, and that the About window and a component's
+// return leave the keyboard where it was.
+#include <map>
+
+#include <QLabel>
+#include <QtTest>
+
+#include "main_form_fixture.h"
+#include "windows/about_form.h"
+#include "windows/focus_ring.h"
+#include "windows/vcl.h"
+
+using testsupport::MainFormFixture;
+
+namespace {
+
+const QString Dir = QString::fromStdString(MainFormFixture::InstallDirectory);
+
+// Everything focus must leave alone: every tile's background and font colour and every task
+// title's own colour.
+std::map<QString, QString> colourState(const windows::TMainForm& form)
+{
+    std::map<QString, QString> state;
+    for (const auto& category : launcher::TaskCatalogue::categories()) {
+        const auto* tile = qobject_cast<const windows::Panel*>(form.element(category.tileName));
+        state[tile->objectName()] = tile->colour().name() + tile->fontColour().name();
+    }
+    for (const auto& task : launcher::TaskCatalogue::tasks()) {
+        const auto* tile = qobject_cast<const windows::Panel*>(form.element(task.tileName));
+        const QWidget* title = form.element(task.titleName);
+        state[tile->objectName()] = tile->colour().name() + tile->fontColour().name() +
+                                    title->palette().color(QPalette::WindowText).name();
+    }
+    return state;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysMoveTheFocus_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("pane");
+
+        const QString data = QStringLiteral("panData");
+        const QString dataPane = QStringLiteral("panDataDetail");
+        const auto row = [&](const char* name, const char* keys, const char* focus) {
+            QTest::newRow(name) << QString::fromLatin1(keys) << QString::fromLatin1(focus) << data
+                                << dataPane;
+        };
+        row("first showing", "", "panData");
+        row("down stops at the last shown category", "Down Down Down Down Down", "panDiscInfo");
+        row("up stops at the first", "Down Up Up", "panData");
+        row("end and home", "End Up Home Down", "panISO");
+        row("left in the column stays", "Left", "panData");
+        row("tab into the pane", "Tab", "panDataCD");
+        row("right into the pane, down stops at its last tile", "Right Down Down Down",
+            "panDataBD");
+        row("right in the pane stays", "Right Right", "panDataCD");
+        row("left back to the category last focused, not the selected one", "Down Right Left",
+            "panISO");
+        row("the pane keeps its tile", "Tab End Shift+Tab Home Tab", "panDataBD");
+        row("tab goes on to the link", "Tab Tab", "labWebsite");
+        row("then to About", "Tab Tab Tab", "sbtnAbout");
+        row("then to Help", "Tab Tab Tab Tab", "sbtnHelp");
+        row("and round to the column", "Tab Tab Tab Tab Tab", "panData");
+        row("shift+tab goes the other way", "Shift+Tab Shift+Tab Shift+Tab", "labWebsite");
+        row("left and right between the buttons", "Shift+Tab Left", "sbtnAbout");
+        row("and back", "Shift+Tab Left Left Right Right", "sbtnHelp");
+        row("other arrows on a button move nothing", "Shift+Tab Up Down Home End", "sbtnHelp");
+        row("arrows on the link move nothing", "Tab Tab Up Down Left Right Home End", "labWebsite");
+
+        QTest::newRow("enter selects the focused category")
+            << QStringLiteral("Down Return") << QStringLiteral("panISO") << QStringLiteral("panISO")
+            << QStringLiteral("panISODetail");
+        QTest::newRow("space selects, tab enters the new pane")
+            << QStringLiteral("Down Down Space Tab") << QStringLiteral("panEraseDisc")
+            << QStringLiteral("panErase") << QStringLiteral("panEraseDetail");
+        QTest::newRow("end of a pane skips its hidden tile")
+            << QStringLiteral("Down Enter Right End") << QStringLiteral("panISOGrab")
+            << QStringLiteral("panISO") << QStringLiteral("panISODetail");
+        QTest::newRow("each pane keeps its own tile")
+            << QStringLiteral("Tab End Shift+Tab Down Return Tab Down Left Up Space Tab")
+            << QStringLiteral("panDataBD") << data << dataPane;
+    }
+
+    void keysMoveTheFocus()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, selected);
+        QFETCH(QString, pane);
+
+        MainFormFixture window;
+        QVERIFY(window.open());
+        window.press(keys);
+        QCOMPARE(MainFormFixture::focused(), focus);
+        QCOMPARE(window.selectedCategory(), selected);
+        QCOMPARE(window.visiblePanes(), pane);
+        QCOMPARE(window.opened(), QStringList());
+    }
+
+    void keysDoWhatClicksDo_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("opened");
+
+        const QString help = Dir + QStringLiteral("Korvalen.hlp");
+        QTest::newRow("return on a task")
+            << QStringLiteral("Tab Return") << QStringList{Dir + QStringLiteral("DataBurner.exe")};
+        QTest::newRow("space on a task of another pane")
+            << QStringLiteral("Down Space Tab End Space")
+            << QStringList{Dir + QStringLiteral("ImageGrabber.exe")};
+        QTest::newRow("keypad enter, last category and its only task")
+            << QStringLiteral("End Enter Right Enter")
+            << QStringList{Dir + QStringLiteral("DeviceInfo.exe")};
+        QTest::newRow("each press launches once")
+            << QStringLiteral("Tab Down Return Return")
+            << QStringList(2, Dir + QStringLiteral("DataBurner.exe"));
+        QTest::newRow("a category launches nothing")
+            << QStringLiteral("Return Space") << QStringList();
+        QTest::newRow("F1 in the column") << QStringLiteral("F1") << QStringList{help};
+        QTest::newRow("F1 on a task") << QStringLiteral("Tab Down F1") << QStringList{help};
+        QTest::newRow("return on Help") << QStringLiteral("Shift+Tab Return") << QStringList{help};
+        QTest::newRow("space on Help") << QStringLiteral("Shift+Tab Space") << QStringList{help};
+        QTest::newRow("return on the link")
+            << QStringLiteral("Tab Tab Return")
+            << QStringList{QStringLiteral("https://www.korvalen.example/")};
+        QTest::newRow("ctrl+return is no click")
+            << QStringLiteral("Tab Ctrl+Return") << QStringList();
+    }
+
+    void keysDoWhatClicksDo()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, opened);
+
+        MainFormFixture window;
+        QVERIFY(window.open());
+        window.press(keys);
+        QCOMPARE(window.opened(), opened);
+        for (const auto& request : window.os.shellRequests) {
+            const bool component = request.file.ends_with(".exe");
+            QCOMPARE(request.parameters,
+                     component ? window.form->watcher().parameters() : std::string());
+        }
+    }
+
+    void heldKeyLaunchesOnce()
+    {
+        MainFormFixture window;
+        QVERIFY(window.open());
+        window.press(QStringLiteral("Tab"));
+        QTest::keyPress(window.form->windowHandle(), Qt::Key_Return);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                           true);
+            QApplication::sendEvent(QApplication::focusWidget(), &held);
+        }
+        QTest::keyRelease(window.form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(window.opened(), QStringList{Dir + QStringLiteral("DataBurner.exe")});
+    }
+
+    void keysGoOnFromAClick()
+    {
+        // A click on a tile's caption takes the focus to the tile, so the arrows go on from there.
+        MainFormFixture window;
+        QVERIFY(window.open());
+        QWidget* caption = window.element("labIso");
+        const QPoint centre = caption->mapTo(window.form.get(), caption->rect().center());
+        QTest::mouseClick(window.form->windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(window.selectedCategory(), QStringLiteral("panISO"));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panISO"));
+        window.press(QStringLiteral("Down Right"));
+        QCOMPARE(window.selectedCategory(), QStringLiteral("panISO"));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panISOBurn"));
+    }
+
+    void shownHiddenTilesBecomeReachable()
+    {
+        // The hidden categories are fully wired; once shown the keys reach them like the others.
+        MainFormFixture window;
+        window.element("panAudio")->show();
+        QVERIFY(window.open());
+        window.press(QStringLiteral("End"));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panAudio"));
+        window.press(QStringLiteral("Return Right End Return"));
+        QCOMPARE(window.visiblePanes(), QStringLiteral("panAudioDetail"));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panAudioRipper"));
+        QCOMPARE(window.opened(), QStringList{Dir + QStringLiteral("AudioGrabber.exe")});
+    }
+
+    void focusShowsARingAndNoColour()
+    {
+        MainFormFixture window;
+        QVERIFY(window.open());
+        // A pane with a highlighted tile, and a selection away from the first category.
+        window.form->panDataCDMouseMove("panDataDVD");
+        window.form->panDataClick("panISO");
+        window.form->panISOBurnMouseMove("panISOBuild");
+        const auto before = colourState(*window.form);
+
+        const QStringList walk = QStringLiteral("Home Down Down End Up Right Down Down Down Left "
+                                                "Tab Up Home Shift+Tab Tab Tab Tab Tab")
+                                     .split(QLatin1Char(' '));
+        for (const QString& key : walk) {
+            window.press(key);
+            QVERIFY2(colourState(*window.form) == before, qPrintable(key));
+
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            const auto* ring = window.form->findChild<windows::FocusRing*>();
+            QVERIFY(ring != nullptr);
+            QCOMPARE(ring->target(), focused);
+            QVERIFY(ring->isVisible());
+            QCOMPARE(ring->parentWidget(), focused->parentWidget());
+            QVERIFY(ring->geometry().contains(focused->geometry()));
+            // Above the element: the last of its siblings to be drawn.
+            QCOMPARE(ring->parentWidget()->children().constLast(), ring);
+
+            const auto* tile = qobject_cast<const windows::Panel*>(focused);
+            if (tile == nullptr) {
+                continue;
+            }
+            QCOMPARE(ring->geometry(), tile->geometry());
+            // On screen: the ring on the tile's edge, the tile's own colour just inside it.
+            const QImage image =
+                window.form->grab(QRect(tile->mapTo(window.form.get(), QPoint()), tile->size()))
+                    .toImage();
+            const int middle = image.height() / 2;
+            QCOMPARE(image.pixelColor(0, middle), windows::FocusRing::OuterColour);
+            QCOMPARE(image.pixelColor(image.width() - 1, middle), windows::FocusRing::OuterColour);
+            QCOMPARE(image.pixelColor(image.width() - 20, 6), tile->colour());
+        }
+    }
+
+    void ringShowsOnlyWhileTheKeyboardIsInUse()
+    {
+        MainFormFixture window;
+        QVERIFY(window.open());
+        const auto* ring = window.form->findChild<windows::FocusRing*>();
+        QVERIFY(ring != nullptr);
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panData"));
+        QVERIFY(!ring->isVisible());
+        window.press(QStringLiteral("Down"));
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->target(), window.element("panISO"));
+        // A pointer press puts the ring away until the next key.
+        QTest::mouseClick(window.element("panErase"), Qt::LeftButton, {}, QPoint(4, 70));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panErase"));
+        QVERIFY(!ring->isVisible());
+        window.press(QStringLiteral("Up"));
+        QCOMPARE(ring->target(), window.element("panISO"));
+        QVERIFY(ring->isVisible());
+        // A press anywhere, a label inside a tile too, counts.
+        QTest::mouseClick(window.element("labDataCDLine1"), Qt::LeftButton);
+        QVERIFY(!ring->isVisible());
+    }
+
+    void ringLeavesWithTheKeyboard()
+    {
+        MainFormFixture window;
+        QVERIFY(window.open());
+        window.press(QStringLiteral("Down Up"));
+        const auto* ring = window.form->findChild<windows::FocusRing*>();
+        QVERIFY(ring != nullptr && ring->isVisible());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!ring->isVisible());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panData"));
+        QVERIFY(ring->isVisible());
+    }
+
+    void aboutOpensAndClosesByKeyboard()
+    {
+        MainFormFixture window;
+        windows::TAboutForm about(*window.form, window.form->suite());
+        window.form->setAboutForm(&about);
+        QVERIFY(window.open());
+        window.press(QStringLiteral("Shift+Tab Shift+Tab Return"));
+        QVERIFY(about.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("btnOK"));
+        QTest::keyClick(about.windowHandle(), Qt::Key_Space);
+        QVERIFY(!about.isVisible());
+        QVERIFY(window.form->isEnabled());
+        // The window manager gives the keyboard back to the main window.
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("sbtnAbout"));
+    }
+
+    void focusComesBackFromTheComponent()
+    {
+        MainFormFixture window;
+        QVERIFY(window.open());
+        window.press(QStringLiteral("Down Return Tab Down Return"));
+        QCOMPARE(window.opened(), QStringList{Dir + QStringLiteral("ImageBuilder.exe")});
+        // The component's window takes the keyboard, as it does on a desktop.
+        auto component = std::make_unique<QWidget>();
+        component->show();
+        component->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(component.get()));
+        window.os.windows.insert("Image Builder Wizard");
+        QTRY_VERIFY(!window.form->isVisible());
+        component.reset();
+        window.os.windows.clear();
+        QTRY_VERIFY(window.form->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panISOBuild"));
+        QCOMPARE(window.selectedCategory(), QStringLiteral("panISO"));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
