@@ -224,16 +224,15 @@ TEST(Soak, LaunchHideCloseReturn)
     const auto diagnosis = [&] {
         // Whether the window still answers the pointer tells a stuck program from a lost watch.
         x.moveTo(map.taskTile(1));
-        const bool answers = waitUntil(
-            [&] { return x.pixel(map.taskTileBackground(1)) == HighlightColour; }, 3s);
+        const bool answers =
+            waitUntil([&] { return x.pixel(map.taskTileBackground(1)) == HighlightColour; }, 3s);
         x.moveTo(map.taskTile(0));
         waitUntil([&] { return x.pixel(map.taskTileBackground(0)) == HighlightColour; }, 3s);
         return std::string("\nstart centre ") + (suite.running() ? "running" : "ended") +
                ", main window " + (x.viewable(main) ? "on screen" : "hidden") +
                (answers ? ", answers the pointer" : ", does not answer the pointer") + '\n' +
                std::to_string(x.windowsTitled(WatchTitle).size()) + " windows titled " +
-               WatchTitle + "\nthreads:\n" + threadsOf(suite.pid()) + "output:\n" +
-               suite.output();
+               WatchTitle + "\nthreads:\n" + threadsOf(suite.pid()) + "output:\n" + suite.output();
     };
     std::vector<double> hide;
     std::vector<double> back;

@@ -1,5 +1,6 @@
 #include "suite.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -322,11 +323,15 @@ std::vector<pid_t> Suite::children() const
     return found;
 }
 
-// The one place that knows where the client area lies in the top-level window: at its corner,
-// unless a skin draws a frame of its own inside the window.
+// The one place that knows where the client area lies in the top-level window. A skin draws
+// its frame inside the window: equal borders left, right and below, and the caption above them.
+// At the design size of the client area the frame is what the window has beyond it.
 Point MainWindowMap::clientOrigin() const
 {
-    return m_x.origin(m_window);
+    const Point size = m_x.size(m_window);
+    const int border = std::max(0, (size.x - DesignClientWidth) / 2);
+    const int top = std::max(0, size.y - DesignClientHeight - border);
+    return m_x.origin(m_window) + Point{border, top};
 }
 
 Point MainWindowMap::categoryTile(int top) const
@@ -359,7 +364,7 @@ Point MainWindowMap::helpButton() const
 Point MainWindowMap::webLink() const
 {
     // The link ends at 665 in the bottom strip, the last 18 pixels of the client area.
-    return clientOrigin() + Point{665 - 20, 545 - 18 + 8};
+    return clientOrigin() + Point{665 - 20, DesignClientHeight - 18 + 8};
 }
 
 } // namespace e2e

@@ -87,7 +87,7 @@ std::filesystem::path executableOf(pid_t pid);
 bool alive(pid_t pid);
 
 // Where the elements of the main window are on the screen, from the window's position and the
-// fixed layout of its client area (679 by 545 at design size).
+// fixed layout of its client area, which the tests keep at its design size.
 class MainWindowMap {
 public:
     MainWindowMap(XDriver& x, xcb_window_t window) : m_x(x), m_window(window) {}
@@ -103,6 +103,9 @@ public:
     [[nodiscard]] Point categoryBackground(int top) const;
     [[nodiscard]] Point helpButton() const;
     [[nodiscard]] Point webLink() const;
+
+    static constexpr int DesignClientWidth = 679;
+    static constexpr int DesignClientHeight = 545;
 
 private:
     XDriver& m_x;

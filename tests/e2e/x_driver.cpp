@@ -183,6 +183,13 @@ Point XDriver::origin(xcb_window_t window)
     return answer ? Point{answer->dst_x, answer->dst_y} : Point{};
 }
 
+Point XDriver::size(xcb_window_t window)
+{
+    const auto answer = reply(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    return answer ? Point{answer->width, answer->height} : Point{};
+}
+
 xcb_window_t XDriver::activeWindow()
 {
     const auto values = cardinals(m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);

@@ -60,8 +60,9 @@ public:
     bool exists(xcb_window_t window);
     // Mapped, with every ancestor mapped: on screen unless covered.
     bool viewable(xcb_window_t window);
-    // Where the window's own top-left corner is on the screen.
+    // Where the window's own top-left corner is on the screen, and its size.
     Point origin(xcb_window_t window);
+    Point size(xcb_window_t window);
     xcb_window_t activeWindow();
     // The client the window manager stacks above all others.
     xcb_window_t topmostClient();
