@@ -161,7 +161,10 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
                                              XCB_ATOM_WINDOW, 0, 1u << 24)});
 
     std::vector<std::uint32_t> windows;
-    // Children of roots whose window manager keeps no client list: they may be frames.
+    std::vector<std::uint32_t> listed;
+    // Every child of a root may be a frame: a window manager reparents a new client into its
+    // frame a moment before it lists the client, and for that moment the client is neither a
+    // child of a root nor listed. A window manager without a client list never lists it.
     std::vector<std::uint32_t> maybeFrames;
     ++m_roundTrips;
     for (const RootRequests& request : requests) {
@@ -172,15 +175,16 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         const int childCount = xcb_query_tree_children_length(tree.get());
         windows.insert(windows.end(), children, children + childCount);
+        maybeFrames.insert(maybeFrames.end(), children, children + childCount);
         if (clients && clients->type == XCB_ATOM_WINDOW && clients->format == 32) {
-            const auto* listed =
+            const auto* ids =
                 static_cast<const xcb_window_t*>(xcb_get_property_value(clients.get()));
-            windows.insert(windows.end(), listed,
-                           listed + xcb_get_property_value_length(clients.get()) / 4);
-        } else {
-            maybeFrames.insert(maybeFrames.end(), children, children + childCount);
+            listed.insert(listed.end(), ids,
+                          ids + xcb_get_property_value_length(clients.get()) / 4);
         }
     }
+    windows.insert(windows.end(), listed.begin(), listed.end());
+    std::sort(listed.begin(), listed.end());
 
     if (!maybeFrames.empty()) {
         std::vector<xcb_query_tree_cookie_t> trees;
@@ -195,8 +199,14 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
             if (!tree)
                 continue;
             const xcb_window_t* children = xcb_query_tree_children(tree.get());
-            windows.insert(windows.end(), children,
-                           children + xcb_query_tree_children_length(tree.get()));
+            const xcb_window_t* end = children + xcb_query_tree_children_length(tree.get());
+            // The frame of a listed client holds only its decorations besides; their names
+            // are not worth asking for.
+            const bool holdsListed = std::any_of(children, end, [&](xcb_window_t child) {
+                return std::binary_search(listed.begin(), listed.end(), child);
+            });
+            if (!holdsListed)
+                windows.insert(windows.end(), children, end);
         }
     }
 

@@ -12,8 +12,8 @@ namespace platform {
 
 // Looks for a top-level window by its whole title on the X display of DISPLAY, over one
 // connection kept open between lookups. A lookup sends all its requests before it waits, so it
-// costs two round trips however many windows there are (three under a window manager that keeps
-// no client list). Without a display, or after the connection is lost, the answer is "no window".
+// costs three round trips however many windows there are. Without a display, or after the
+// connection is lost, the answer is "no window".
 class X11WindowFinder {
 public:
     X11WindowFinder();

@@ -107,6 +107,18 @@ TEST_F(X11WindowLookup, SeesATitleChangedWhileTheWindowIsHiddenAndForgetsADestro
     EXPECT_FALSE(finder.windowExists("Disc Eraser Wizard"));
 }
 
+TEST_F(X11WindowLookup, FindsAClientInItsFrameBeforeTheWindowManagerListsIt)
+{
+    // A window manager reparents a new client into its frame a moment before it lists it; the
+    // frame here is one the window manager never lists, so that moment lasts.
+    const std::string frame = helper().send("frame frame");
+    named("client", "Image Burning Wizard");
+    ASSERT_EQ(helper().send("reparent client frame"), frame);
+    platform::X11WindowFinder finder;
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
+}
+
 // Destroys windows after the list is read and before their names are asked for.
 class RacedFinder : public platform::X11WindowFinder {
 public:
@@ -140,7 +152,7 @@ TEST_F(X11WindowLookup, IgnoresWindowsDestroyedDuringTheSweep)
     EXPECT_FALSE(finder.race) << "the sweep did not run";
     EXPECT_FALSE(finder.windowExists("Device Info Wizard"));
     EXPECT_TRUE(finder.windowExists("virtual drive wizard")) << "the connection did not survive";
-    EXPECT_EQ(finder.roundTrips() - roundTripsBefore, 3 * 2u);
+    EXPECT_EQ(finder.roundTrips() - roundTripsBefore, 3 * 3u);
 }
 
 TEST(X11WindowLookupWithoutServer, AnswersNoWindowWithoutADisplay)

@@ -3,6 +3,9 @@
 // with a line starting "ok" once the server (and the window manager, where it takes part) has
 // done it:
 //   create KEY                          an unmapped window without a name; answers its id
+//   frame KEY                           a mapped window without a name that the window manager
+//                                       leaves alone (override-redirect), to hold another
+//   reparent KEY FRAMEKEY               puts the window into that frame
 //   name KEY net|wm utf8|string|compound HEX|-   sets _NET_WM_NAME or WM_NAME (bytes in hex)
 //   map KEY                             maps it and waits until the window manager frames it;
 //                                       answers its parent
@@ -153,6 +156,17 @@ std::string run(const std::string& line)
         sync();
         return "ok " + std::to_string(window);
     }
+    if (command == "frame") {
+        const xcb_window_t window = xcb_generate_id(connection);
+        const uint32_t values[] = {screen->white_pixel, 1};
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 10, 10, 200, 120,
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(connection, window);
+        windows[key] = window;
+        sync();
+        return "ok " + std::to_string(window);
+    }
     if (command == "close")
         return closeNamed(fromHex(key));
     const auto found = windows.find(key);
@@ -195,6 +209,16 @@ std::string run(const std::string& line)
                        event);
         xcb_flush(connection);
         waitUntil([&] { return parentOf(window) == screen->root && !listedByManager(window); });
+        return "ok " + std::to_string(parentOf(window));
+    }
+    if (command == "reparent") {
+        std::string frameKey;
+        in >> frameKey;
+        const auto frame = windows.find(frameKey);
+        if (frame == windows.end())
+            return "error unknown window " + frameKey;
+        xcb_reparent_window(connection, window, frame->second, 0, 0);
+        sync();
         return "ok " + std::to_string(parentOf(window));
     }
     if (command == "destroy") {
