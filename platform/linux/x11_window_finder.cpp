@@ -146,6 +146,7 @@ void X11WindowFinder::disconnect()
         xcb_disconnect(m_connection);
     m_connection = nullptr;
     m_roots.clear();
+    m_frameClients.clear();
 }
 
 std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
@@ -160,12 +161,8 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
                             xcb_get_property(m_connection, 0, root, m_clientListAtom,
                                              XCB_ATOM_WINDOW, 0, 1u << 24)});
 
-    std::vector<std::uint32_t> windows;
+    std::vector<std::uint32_t> rootChildren;
     std::vector<std::uint32_t> listed;
-    // Every child of a root may be a frame: a window manager reparents a new client into its
-    // frame a moment before it lists the client, and for that moment the client is neither a
-    // child of a root nor listed. A window manager without a client list never lists it.
-    std::vector<std::uint32_t> maybeFrames;
     ++m_roundTrips;
     for (const RootRequests& request : requests) {
         const auto tree = owned(xcb_query_tree_reply(m_connection, request.tree, nullptr));
@@ -173,9 +170,8 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
         if (!tree)
             continue;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        const int childCount = xcb_query_tree_children_length(tree.get());
-        windows.insert(windows.end(), children, children + childCount);
-        maybeFrames.insert(maybeFrames.end(), children, children + childCount);
+        rootChildren.insert(rootChildren.end(), children,
+                            children + xcb_query_tree_children_length(tree.get()));
         if (clients && clients->type == XCB_ATOM_WINDOW && clients->format == 32) {
             const auto* ids =
                 static_cast<const xcb_window_t*>(xcb_get_property_value(clients.get()));
@@ -183,8 +179,28 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
                           ids + xcb_get_property_value_length(clients.get()) / 4);
         }
     }
-    windows.insert(windows.end(), listed.begin(), listed.end());
     std::sort(listed.begin(), listed.end());
+    const auto isListed = [&](xcb_window_t window) {
+        return std::binary_search(listed.begin(), listed.end(), window);
+    };
+
+    // Every child of a root may be a frame: a window manager reparents a new client into its
+    // frame a moment before it lists the client (and unlists it a moment before it gives it
+    // back), and for that moment the client is neither a child of a root nor listed. A window
+    // manager without a client list never lists it. Only a frame known to hold a client that is
+    // still listed needs no look inside; its name is not worth asking for either.
+    std::vector<std::uint32_t> windows = listed;
+    std::vector<std::uint32_t> maybeFrames;
+    std::unordered_map<std::uint32_t, std::uint32_t> frameClients;
+    for (const xcb_window_t child : rootChildren) {
+        const auto known = m_frameClients.find(child);
+        if (known != m_frameClients.end() && isListed(known->second)) {
+            frameClients.insert(*known);
+            continue;
+        }
+        windows.push_back(child);
+        maybeFrames.push_back(child);
+    }
 
     if (!maybeFrames.empty()) {
         std::vector<xcb_query_tree_cookie_t> trees;
@@ -192,9 +208,9 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
         for (const xcb_window_t frame : maybeFrames)
             trees.push_back(xcb_query_tree(m_connection, frame));
         ++m_roundTrips;
-        for (const xcb_query_tree_cookie_t cookie : trees) {
+        for (std::size_t i = 0; i < trees.size(); ++i) {
             xcb_generic_error_t* error = nullptr;
-            const auto tree = owned(xcb_query_tree_reply(m_connection, cookie, &error));
+            const auto tree = owned(xcb_query_tree_reply(m_connection, trees[i], &error));
             std::free(error);
             if (!tree)
                 continue;
@@ -202,13 +218,14 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
             const xcb_window_t* end = children + xcb_query_tree_children_length(tree.get());
             // The frame of a listed client holds only its decorations besides; their names
             // are not worth asking for.
-            const bool holdsListed = std::any_of(children, end, [&](xcb_window_t child) {
-                return std::binary_search(listed.begin(), listed.end(), child);
-            });
-            if (!holdsListed)
+            const xcb_window_t* client = std::find_if(children, end, isListed);
+            if (client != end)
+                frameClients.emplace(maybeFrames[i], *client);
+            else
                 windows.insert(windows.end(), children, end);
         }
     }
+    m_frameClients = std::move(frameClients);
 
     std::sort(windows.begin(), windows.end());
     windows.erase(std::unique(windows.begin(), windows.end()), windows.end());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct xcb_connection_t;
@@ -48,6 +49,9 @@ private:
     std::uint32_t m_compoundTextAtom = 0;
     std::chrono::steady_clock::time_point m_nextAttempt{};
     std::uint64_t m_roundTrips = 0;
+    // Frames seen holding a listed client, with that client: while the client stays listed its
+    // frame needs no look inside again.
+    std::unordered_map<std::uint32_t, std::uint32_t> m_frameClients;
 };
 
 } // namespace platform

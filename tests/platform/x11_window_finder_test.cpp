@@ -119,6 +119,21 @@ TEST_F(X11WindowLookup, FindsAClientInItsFrameBeforeTheWindowManagerListsIt)
     EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
 }
 
+TEST_F(X11WindowLookup, FindsAClientInItsFrameAfterTheWindowManagerUnlistsIt)
+{
+    // Found once while listed, the client must still be found in its frame once unlisted: a
+    // window manager unlists a client a moment before it gives it back to the root.
+    helper().send("frame frame");
+    named("client", "Image Burning Wizard");
+    helper().send("reparent client frame");
+    helper().send("list client");
+    platform::X11WindowFinder finder;
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    helper().send("unlist client");
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
+}
+
 // Destroys windows after the list is read and before their names are asked for.
 class RacedFinder : public platform::X11WindowFinder {
 public:

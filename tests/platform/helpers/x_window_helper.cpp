@@ -6,6 +6,9 @@
 //   frame KEY                           a mapped window without a name that the window manager
 //                                       leaves alone (override-redirect), to hold another
 //   reparent KEY FRAMEKEY               puts the window into that frame
+//   list KEY / unlist KEY               adds it to / takes it from the root's _NET_CLIENT_LIST, as
+//   a
+//                                       window manager does around framing it
 //   name KEY net|wm utf8|string|compound HEX|-   sets _NET_WM_NAME or WM_NAME (bytes in hex)
 //   map KEY                             maps it and waits until the window manager frames it;
 //                                       answers its parent
@@ -220,6 +223,27 @@ std::string run(const std::string& line)
         xcb_reparent_window(connection, window, frame->second, 0, 0);
         sync();
         return "ok " + std::to_string(parentOf(window));
+    }
+    if (command == "list" || command == "unlist") {
+        static const xcb_atom_t clientList = atom("_NET_CLIENT_LIST");
+        const auto reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, screen->root, clientList, XCB_ATOM_WINDOW, 0, 1u << 20),
+            nullptr);
+        std::vector<xcb_window_t> clients;
+        if (reply != nullptr) {
+            const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            clients.assign(ids, ids + xcb_get_property_value_length(reply) / 4);
+            std::free(reply);
+        }
+        std::erase(clients, window);
+        if (command == "list")
+            clients.push_back(window);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, screen->root, clientList,
+                            XCB_ATOM_WINDOW, 32, static_cast<uint32_t>(clients.size()),
+                            clients.data());
+        sync();
+        return "ok";
     }
     if (command == "destroy") {
         xcb_destroy_window(connection, window);
