@@ -1,15 +1,15 @@
 #include "resources/artwork.h"
 
+#include <cmath>
+#include <mutex>
+#include <span>
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtGlobal>
-
-#include <cmath>
-#include <mutex>
-#include <span>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initArtworkResources()
@@ -167,9 +167,11 @@ QIcon appIcon()
 {
     init();
     // The hicolor renderings that render-icons.sh makes of app_icon.svg through Qt Svg: the same
-    // pixels, without parsing the picture once per size while the program starts.
+    // pixels, without parsing the picture once per size while the program starts. The window
+    // carries the small sizes only: each is decoded and sent to the X server at start, and the
+    // desktop takes larger ones from the installed icon theme.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
     return icon;
 }

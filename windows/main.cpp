@@ -10,6 +10,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Ties the windows to the installed desktop entry and its icons.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalen.Vorerer"));
 
     const auto os = platform::createOsServices();
     windows::TMainForm mainForm(*os);

@@ -202,7 +202,7 @@ private slots:
     {
         const QIcon icon = artwork::appIcon();
         QVERIFY(!icon.isNull());
-        for (const int size : {16, 32, 48, 256}) {
+        for (const int size : {16, 32, 48, 64}) {
             const QPixmap pm = icon.pixmap(QSize(size, size));
             QCOMPARE(pm.size(), QSize(size, size));
             QVERIFY(coverageOf(pm).opaque > 0);
