@@ -58,6 +58,19 @@ pid_t parentOf(pid_t pid)
     return parent;
 }
 
+// The processes of this machine, as their /proc entries name them.
+std::vector<pid_t> allProcesses()
+{
+    std::vector<pid_t> pids;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos)
+            pids.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return pids;
+}
+
 void killAndReap(pid_t pid)
 {
     ::kill(pid, SIGKILL);
@@ -126,16 +139,12 @@ void Suite::stopEverything()
         killAndReap(pid);
     // Whatever the start centre started works in its working directory or runs from the suite,
     // whether the start centre is still there to be its parent or not.
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(name));
+    for (const pid_t pid : allProcesses()) {
         if (pid == m_pid)
             continue;
         std::error_code ignored;
-        const std::string cwd = fs::read_symlink(entry.path() / "cwd", ignored).string();
+        const std::string cwd =
+            fs::read_symlink(fs::path("/proc") / std::to_string(pid) / "cwd", ignored).string();
         if (cwd.starts_with(m_root.string()) ||
             executableOf(pid).string().starts_with(m_root.string()))
             ::kill(pid, SIGKILL);
@@ -311,12 +320,7 @@ std::vector<pid_t> Suite::children() const
     std::vector<pid_t> found;
     if (m_pid <= 0)
         return found;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(name));
+    for (const pid_t pid : allProcesses()) {
         if (parentOf(pid) == m_pid && alive(pid))
             found.push_back(pid);
     }
