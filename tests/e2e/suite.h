@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 #include <xcb/xcb.h>
@@ -80,6 +81,10 @@ private:
     xcb_window_t m_main = XCB_WINDOW_NONE;
 };
 
+// The whole file as bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+// A value of a stand-in's start record as it was: "\\" and "\n" undone.
+std::string unescape(std::string_view value);
 // Runs a program to its end; true when it exited with 0.
 bool run(const std::vector<std::string>& argv);
 // The executable file of a running process.
