@@ -237,5 +237,34 @@ INSTANTIATE_TEST_SUITE_P(
                                      "-platform", "minimal"}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
+// An Option.ini that never ends or is far too long for a settings file: the window comes as
+// with none, showing the default version.
+class OutsizedOptionFile : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OutsizedOptionFile, IsTakenAsMissing)
+{
+    ASSERT_FALSE(testsupport::useTestDisplay().empty()) << "no X display";
+    XDriver x;
+    ASSERT_TRUE(x.connected());
+    Suite suite;
+    ASSERT_TRUE(suite.laidOut());
+    const fs::path file = suite.installDir() / "Option.ini";
+    fs::remove(file);
+    if (GetParam()) {
+        fs::create_symlink("/proc/self/pagemap", file);
+    } else {
+        std::ofstream(file) << "[General]\nVersion=2.0\n";
+        fs::resize_file(file, std::uintmax_t{1} << 40);
+    }
+    ASSERT_TRUE(suite.start(x)) << suite.output();
+    EXPECT_EQ(x.title(suite.mainWindow()), "Korvalen Vorerer V1.8");
+    x.close(suite.mainWindow());
+    EXPECT_TRUE(suite.waitForExit(10s).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, OutsizedOptionFile, ::testing::Bool(), [](const auto& instance) {
+    return instance.param ? "WithoutEnd" : "SparseTerabyte";
+});
+
 } // namespace
 } // namespace e2e
