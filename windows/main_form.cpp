@@ -497,7 +497,7 @@ void TMainForm::sbtnAboutClick()
 
 void TMainForm::sbtnHelpClick()
 {
-    m_platform.shellOpen(m_suite.helpFile, {});
+    launcher::OpenHelpFile(m_platform, m_suite);
 }
 
 void TMainForm::labWebsiteClick()

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -44,6 +45,8 @@ public:
 
     // Environment of the start centre beyond the test's own; an empty optional removes it.
     void setEnvironment(const std::string& name, std::optional<std::string> value);
+    // Command-line arguments of the start centre after its name.
+    void setArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
     // Loads the probe into the start centre (LD_PRELOAD), see probe.cpp.
     void useProbe(const std::string& unhide = {});
     [[nodiscard]] std::filesystem::path probeLog() const { return m_root / "probe.log"; }
@@ -75,6 +78,7 @@ private:
     std::filesystem::path m_work;
     bool m_laidOut = false;
     std::map<std::string, std::optional<std::string>> m_environment;
+    std::vector<std::string> m_arguments;
     pid_t m_pid = -1;
     std::optional<int> m_status;
     std::vector<pid_t> m_own;
