@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "launcher/help_document.h"
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 #include "windows/about_form.h"
@@ -497,7 +498,7 @@ void TMainForm::sbtnAboutClick()
 
 void TMainForm::sbtnHelpClick()
 {
-    m_platform.shellOpen(m_suite.helpFile, {});
+    m_platform.shellOpen(launcher::HelpDocument(m_suite, m_platform), {});
 }
 
 void TMainForm::labWebsiteClick()

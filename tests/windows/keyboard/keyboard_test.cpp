@@ -111,7 +111,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("opened");
 
-        const QString help = Dir + QStringLiteral("Korvalen.hlp");
+        const QString help = Dir + QStringLiteral("help/index.html");
         QTest::newRow("return on a task")
             << QStringLiteral("Tab Return") << QStringList{Dir + QStringLiteral("DataBurner.exe")};
         QTest::newRow("space on a task of another pane")
