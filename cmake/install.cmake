@@ -7,6 +7,7 @@ if(WIN32)
   # A Windows install is the one directory the launcher and the components share.
   install(TARGETS korvalen-vorerer RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/Option.ini DESTINATION .)
+  install(DIRECTORY ${KV_HELP_DIR}/ DESTINATION help)
   return()
 endif()
 
@@ -23,6 +24,8 @@ set_target_properties(korvalen-vorerer PROPERTIES INSTALL_RPATH "")
 
 install(TARGETS korvalen-vorerer RUNTIME DESTINATION ${KV_SUITE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/Option.ini DESTINATION ${KV_SUITE_DIR})
+# The HTML help that Help opens when the suite has no Korvalen.hlp of its own.
+install(DIRECTORY ${KV_HELP_DIR}/ DESTINATION ${KV_SUITE_DIR}/help)
 
 file(RELATIVE_PATH kv_link_target /${CMAKE_INSTALL_BINDIR} /${KV_SUITE_DIR}/korvalen-vorerer)
 file(CREATE_LINK ${kv_link_target} ${CMAKE_BINARY_DIR}/korvalen-vorerer-link SYMBOLIC)
