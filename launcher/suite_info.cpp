@@ -1,5 +1,7 @@
 #include "launcher/suite_info.h"
 
+#include "launcher/help_document.h"
+
 namespace launcher {
 
 std::string EnsureTrailingBackslash(const std::string& text, char separator)
@@ -18,8 +20,8 @@ std::string DirectoryOf(const std::string& path, char separator)
     }
     std::string directory = path.substr(0, last);
     // "" is the root of a POSIX path or of a drive-less Windows path, "X:" a drive.
-    const bool isRoot = directory.empty()
-        || (separator == '\\' && directory.size() == 2 && directory[1] == ':');
+    const bool isRoot =
+        directory.empty() || (separator == '\\' && directory.size() == 2 && directory[1] == ':');
     if (isRoot) {
         directory.push_back(separator);
     }
@@ -67,7 +69,7 @@ StartupValues ReadStartupValues(platform::OsServices& os)
 void OpenHelpFile(platform::OsServices& os, const SuiteInfo& suite)
 {
     if (!suite.helpFile.empty()) {
-        os.shellOpen(suite.helpFile, {});
+        os.shellOpen(HelpDocument(suite, os), {});
     }
 }
 

@@ -225,6 +225,12 @@ bool KeyboardNavigation::keyPress(QWidget* widget, Stop stop, const QKeyEvent& k
         return false;
     }
     focus(target, Qt::OtherFocusReason);
+    // The column is a list of tabs whose panes show at once: selection follows the focus there.
+    const bool alongTheColumn = key.key() != Qt::Key_Right && key.key() != Qt::Key_Left;
+    if (stop == Stop::Categories && alongTheColumn && target != nullptr && target != widget) {
+        QByteArray name;
+        m_form.clickTile(nameOf(target, name));
+    }
     return true;
 }
 

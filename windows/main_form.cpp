@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "launcher/help_document.h"
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 #include "windows/about_form.h"

@@ -490,7 +490,6 @@ TEST_F(EndToEnd, HelpAndLinkWithNoHandlerLeaveTheLauncherAlone)
               "#!/bin/sh\nprintf '%s\\n' \"$*\" >>'" + asked.string() +
                   "'\nexec /usr/bin/xdg-open \"$@\"\n",
               true);
-    writeFile(suite.installDir() / "Korvalen.hlp", "help\n");
     suite.setEnvironment("PATH", bin.string() + ":/usr/bin:/bin");
     suite.setEnvironment("HOME", (empty / "home").string());
     suite.setEnvironment("XDG_DATA_HOME", (empty / "home").string());
@@ -505,13 +504,20 @@ TEST_F(EndToEnd, HelpAndLinkWithNoHandlerLeaveTheLauncherAlone)
     const xcb_window_t main = suite.mainWindow();
     const MainWindowMap map(x(), main);
 
+    // The laid-out suite carries the start centre's HTML help; a Korvalen.hlp of the suite's own,
+    // once there, goes first.
+    EXPECT_TRUE(fs::is_regular_file(suite.installDir() / "help" / "index.html"));
     const std::vector<std::pair<Point, std::string>> requests = {
-        {map.helpButton(), suite.installPrefix() + "Korvalen.hlp"},
+        {map.helpButton(), suite.installPrefix() + "help/index.html"},
         {map.webLink(), "https://www.korvalen.example/"},
+        {map.helpButton(), suite.installPrefix() + "Korvalen.hlp"},
     };
     std::string expected;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < static_cast<int>(requests.size()); ++i) {
         const auto& [where, target] = requests[i];
+        if (target.ends_with(".hlp")) {
+            writeFile(suite.installDir() / "Korvalen.hlp", "help\n");
+        }
         x().click(where);
         expected += target + "\n";
         EXPECT_TRUE(waitUntil([&] { return readFile(asked) == expected; }))

@@ -479,9 +479,13 @@ void MainFormTest::helpAndLinkGoToTheShell()
     ShownMainForm f;
     QTest::mouseClick(f.find("sbtnHelp"), Qt::LeftButton);
     QTest::mouseClick(f.find("labWebsite"), Qt::LeftButton);
+    // A suite that ships its own help file, even once the start centre runs, has it opened.
+    f.os.files.insert("/opt/suite/Korvalen.hlp");
+    QTest::mouseClick(f.find("sbtnHelp"), Qt::LeftButton);
     using Request = testsupport::RecordingPlatform::ShellRequest;
-    const std::vector<Request> expected{{"/opt/suite/Korvalen.hlp", ""},
-                                        {"https://www.korvalen.example/", ""}};
+    const std::vector<Request> expected{{"/opt/suite/help/index.html", ""},
+                                        {"https://www.korvalen.example/", ""},
+                                        {"/opt/suite/Korvalen.hlp", ""}};
     QCOMPARE(f.os.shellRequests, expected);
     QCOMPARE(f.find<QToolButton>("sbtnHelp")->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(f.find("labWebsite")->cursor().shape(), Qt::PointingHandCursor);
