@@ -148,6 +148,7 @@ void X11WindowFinder::disconnect()
     m_connection = nullptr;
     m_roots.clear();
     m_frameClients.clear();
+    m_topLevel.clear();
 }
 
 std::vector<X11WindowFinder::Candidate> X11WindowFinder::topLevelWindows()
@@ -195,6 +196,7 @@ std::vector<X11WindowFinder::Candidate> X11WindowFinder::topLevelWindows()
         windows.push_back({window, false});
     std::vector<std::uint32_t> maybeFrames;
     std::unordered_map<std::uint32_t, std::uint32_t> frameClients;
+    std::vector<std::uint32_t> stillTopLevel;
     for (const xcb_window_t child : rootChildren) {
         const auto known = m_frameClients.find(child);
         if (known != m_frameClients.end() && isListed(known->second)) {
@@ -228,12 +230,24 @@ std::vector<X11WindowFinder::Candidate> X11WindowFinder::topLevelWindows()
             }
             // Any other child is a client only when a window manager has taken it on, which
             // WM_STATE tells; the children of windows without a window manager, or inside a
-            // window it leaves alone, are parts of that window.
-            for (const xcb_window_t* inner = children; inner != end; ++inner)
-                windows.push_back({*inner, true});
+            // window it leaves alone, are parts of that window. A window manager reparents a
+            // new client into its frame some time before it sets WM_STATE, so a window that was
+            // top-level at the last lookup stays so.
+            for (const xcb_window_t* inner = children; inner != end; ++inner) {
+                const bool known = std::binary_search(m_topLevel.begin(), m_topLevel.end(), *inner);
+                windows.push_back({*inner, !known});
+                if (known)
+                    stillTopLevel.push_back(*inner);
+            }
         }
     }
     m_frameClients = std::move(frameClients);
+    stillTopLevel.insert(stillTopLevel.end(), rootChildren.begin(), rootChildren.end());
+    stillTopLevel.insert(stillTopLevel.end(), listed.begin(), listed.end());
+    std::sort(stillTopLevel.begin(), stillTopLevel.end());
+    stillTopLevel.erase(std::unique(stillTopLevel.begin(), stillTopLevel.end()),
+                        stillTopLevel.end());
+    m_topLevel = std::move(stillTopLevel);
 
     // A window seen both ways counts as the one that needs no sign.
     std::sort(windows.begin(), windows.end(), [](const Candidate& a, const Candidate& b) {

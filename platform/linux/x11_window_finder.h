@@ -23,8 +23,8 @@ public:
     X11WindowFinder& operator=(const X11WindowFinder&) = delete;
 
     // Top-level means a child of a root window, or the client inside a window manager's frame
-    // (listed by it, or carrying WM_STATE); unmapped and never-mapped windows count. Letter case
-    // is ignored.
+    // (listed by it, carrying WM_STATE, or top-level before it went in); unmapped and
+    // never-mapped windows count. Letter case is ignored.
     [[nodiscard]] bool windowExists(std::string_view title);
 
     // How many times lookups have waited for the server, for the benchmarks.
@@ -61,6 +61,8 @@ private:
     // Frames seen holding a listed client, with that client: while the client stays listed its
     // frame needs no look inside again.
     std::unordered_map<std::uint32_t, std::uint32_t> m_frameClients;
+    // The windows the last lookup took for top-level, in order.
+    std::vector<std::uint32_t> m_topLevel;
 };
 
 } // namespace platform

@@ -121,6 +121,24 @@ TEST_F(X11WindowLookup, FindsAClientInItsFrameBeforeTheWindowManagerListsIt)
     EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
 }
 
+TEST_F(X11WindowLookup, KeepsFindingAWindowTheWindowManagerTakesIntoItsFrame)
+{
+    // What a window manager does to a new client, step by step: the client, first seen on the
+    // root, goes into a frame, some time later it gets WM_STATE, then it is listed.
+    named("client", "Image Burning Wizard");
+    platform::X11WindowFinder finder;
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    const std::string frame = helper().send("frame frame");
+    ASSERT_EQ(helper().send("reparent client frame"), frame);
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard")) << "found only once in the frame";
+    helper().send("manage client");
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    helper().send("list client");
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
+}
+
 TEST_F(X11WindowLookup, IgnoresTitledChildrenOfAWindowTheWindowManagerLeavesAlone)
 {
     // A menu or tooltip is such a window; its parts are no top-level windows, whatever their
