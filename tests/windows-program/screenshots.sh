@@ -25,8 +25,8 @@ fi
 
 install="$WINEPREFIX/drive_c/Korvalen Vorerer"
 mkdir -p "$install"
-cp "$build/windows/korvalen-vorerer.exe" "$here/../../packaging/Option.ini" "$install/"
-"$wine" "$build/tools/standin-component/standin-component.exe" --install 'C:\Korvalen Vorerer'
+cp "$build/korvalen-vorerer.exe" "$here/../../packaging/Option.ini" "$install/"
+"$wine" "$build/standin-component.exe" --install 'C:\Korvalen Vorerer'
 rm -f "$install/DiscEraser.exe"
 
 window_of() {

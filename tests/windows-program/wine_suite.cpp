@@ -64,7 +64,7 @@ fs::path WineSuite::prefix()
 
 std::optional<std::string> WineSuite::missing()
 {
-    if (!fs::exists(buildDir() / "windows/korvalen-vorerer.exe"))
+    if (!fs::exists(buildDir() / "korvalen-vorerer.exe"))
         return "no Windows program: there is no Qt for Windows (scripts/qt-for-windows)";
     if (!fs::exists(prefix() / "system.reg"))
         return "no wine prefix in " + prefix().string();
@@ -116,14 +116,14 @@ WineSuite::WineSuite(const std::string& installName)
     fs::create_directories(m_work, error);
     fs::create_directories(m_install, error);
     const fs::path build = buildDir();
-    fs::copy_file(build / "windows/korvalen-vorerer.exe", m_install / "korvalen-vorerer.exe",
+    fs::copy_file(build / "korvalen-vorerer.exe", m_install / "korvalen-vorerer.exe",
                   error);
     if (error)
         return;
     fs::copy_file(KV_OPTION_INI, m_install / "Option.ini", error);
     for (const launcher::TaskEntry& task : launcher::TaskCatalogue::tasks()) {
         const fs::path target = m_install / std::string(task.componentFile);
-        fs::copy_file(build / "tools/standin-component/standin-component.exe", target,
+        fs::copy_file(build / "standin-component.exe", target,
                       fs::copy_options::overwrite_existing, error);
         if (error)
             return;
@@ -206,7 +206,7 @@ std::optional<std::string> WineSuite::run(const std::vector<std::string>& argume
 std::optional<std::string> WineSuite::probe(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> all = {
-        windowsPath(buildDir() / "tests/windows-program/win-probe.exe")};
+        windowsPath(buildDir() / "win-probe.exe")};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return run(all);
 }
