@@ -164,4 +164,19 @@ std::string_view TaskCatalogue::paneOf(std::string_view categoryTileName)
     return entry == nullptr ? std::string_view{} : entry->paneName;
 }
 
+const CategoryEntry* TaskCatalogue::categoryOfElement(std::string_view elementName)
+{
+    const auto it = std::ranges::find_if(Categories, [elementName](const CategoryEntry& entry) {
+        return elementName == entry.tileName || elementName == entry.iconName ||
+               elementName == entry.captionName;
+    });
+    return it == Categories.end() ? nullptr : &*it;
+}
+
+const CategoryEntry* TaskCatalogue::categoryOfPane(std::string_view paneName)
+{
+    const auto it = std::ranges::find(Categories, paneName, &CategoryEntry::paneName);
+    return it == Categories.end() ? nullptr : &*it;
+}
+
 } // namespace launcher

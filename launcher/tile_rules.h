@@ -5,6 +5,8 @@
 
 namespace launcher {
 
+struct CategoryEntry;
+
 // A platform colour value, 0x00BBGGRR; values with the top bit set name system colours.
 using Colour = std::uint32_t;
 
@@ -30,6 +32,9 @@ public:
 // The category tile an element stands for: its own name for a tile, the parent tile for its
 // icon or caption label; other names come back unchanged.
 [[nodiscard]] std::string_view CategoryTileOf(std::string_view element);
+
+// The category whose tile has the highlight colour; nullptr before the first selection.
+[[nodiscard]] const CategoryEntry* SelectedCategory(const TileBoard& board);
 
 // Selects the category of the clicked element and shows its pane.
 void SelectCategory(TileBoard& board, std::string_view element);
