@@ -82,8 +82,8 @@ TEST(Win32ProgramResources, BuiltForTheWindowsSubsystem)
 // aware of each monitor's DPI.
 TEST(Win32ProgramResources, ManifestTakesEffect)
 {
-    win32test::TempDir dir;
-    const std::string exe = dir.path() + "launcher.exe";
+    testsupport::TempDir dir;
+    const std::string exe = dir.directory() + "launcher.exe";
     win32test::placeHelper(exe);
     win32test::Process process(win32test::quoted(exe));
     ASSERT_TRUE(process.waitForExit());

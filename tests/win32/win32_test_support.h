@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/temp_dir.h"
+
 namespace win32test {
 
 namespace fs = std::filesystem;
@@ -28,37 +30,7 @@ inline std::string helperPath()
     return programDirectory() + "win32_test_helper.exe";
 }
 
-// A directory of its own under the Windows temp directory, removed with it.
-class TempDir {
-public:
-    explicit TempDir(const std::string& name = "kv")
-    {
-        static unsigned counter = 0;
-        for (;;) {
-            m_path = (fs::temp_directory_path() / (name + '-' + std::to_string(GetCurrentProcessId())
-                                                    + '-' + std::to_string(counter++)))
-                         .string();
-            if (fs::create_directory(m_path)) {
-                return;
-            }
-        }
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    TempDir(TempDir&&) = delete;
-    TempDir& operator=(TempDir&&) = delete;
-
-    // The path with a trailing backslash.
-    [[nodiscard]] std::string path() const { return m_path + '\\'; }
-
-private:
-    std::string m_path;
-};
+using testsupport::TempDir;
 
 inline void writeFile(const std::string& path, const std::string& bytes)
 {
