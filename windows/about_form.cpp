@@ -9,9 +9,10 @@
 #include <QWindow>
 
 #include "resources/artwork.h"
+#include "windows/label.h"
+#include "windows/look.h"
 #include "windows/picture.h"
 #include "windows/text.h"
-#include "windows/vcl.h"
 
 namespace windows {
 
@@ -27,10 +28,7 @@ TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("About"));
     setFont(windowFont());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, BtnFace);
-    setPalette(background);
+    fillWithButtonFace(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

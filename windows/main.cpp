@@ -4,8 +4,8 @@
 
 #include "platform/os_factory.h"
 #include "platform/startup_show_state.h"
-#include "windows/about_form.h"
 #include "windows/main_form.h"
+#include "windows/start_centre.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,9 +14,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalen.Vorerer"));
 
     const auto os = platform::createOsServices();
-    windows::TMainForm mainForm(*os);
-    windows::TAboutForm aboutForm(mainForm, mainForm.suite());
-    mainForm.setAboutForm(&aboutForm);
+    windows::StartCentre startCentre(*os);
+    windows::TMainForm& mainForm = startCentre.mainForm();
 
     switch (platform::startupShowState()) {
     case platform::StartupShowState::Maximized:

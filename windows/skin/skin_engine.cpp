@@ -14,7 +14,7 @@
 
 #include "windows/skin/skin_frame.h"
 #include "windows/skin/skin_style.h"
-#include "windows/vcl.h"
+#include "windows/skin/skin_tag.h"
 
 namespace windows {
 
@@ -37,7 +37,7 @@ bool isStandardDialog(const QWidget* window)
 
 bool isPanel(const QWidget* widget)
 {
-    return widget->inherits("windows::Panel") || qobject_cast<const QGroupBox*>(widget) != nullptr;
+    return isMarkedAsPanel(widget) || qobject_cast<const QGroupBox*>(widget) != nullptr;
 }
 
 void setStyleIf(QWidget* widget, bool skinned, QStyle* skinStyle)
@@ -51,9 +51,7 @@ void setStyleIf(QWidget* widget, bool skinned, QStyle* skinStyle)
 } // namespace
 
 SkinEngine::SkinEngine(QWidget* owner)
-    : QObject(owner), m_owner(owner), m_skin(blueSkin()), m_style(new SkinStyle(m_skin)),
-      m_disabledTag(SkinDisabledTag), m_minimizeText(QStringLiteral("Mi&nimize")),
-      m_maximizeText(QStringLiteral("Ma&ximize/Restore")), m_closeText(QStringLiteral("&Close"))
+    : QObject(owner), m_owner(owner), m_skin(blueSkin()), m_style(new SkinStyle(m_skin))
 {
     setObjectName(QStringLiteral("suiSkinEngine1"));
     m_style->setParent(this);
@@ -102,12 +100,6 @@ void SkinEngine::setDrawScrollBar(bool on)
     refresh();
 }
 
-void SkinEngine::setDisabledTag(int tag)
-{
-    m_disabledTag = tag;
-    refresh();
-}
-
 bool SkinEngine::isSkinned(const QWidget* window) const
 {
     return m_frames.contains(window);
@@ -121,8 +113,7 @@ QMenu* SkinEngine::popupSystemMenu(QWidget* window, const QPoint& globalPos)
 
 bool SkinEngine::isTagged(const QWidget* widget) const
 {
-    // Read here rather than through tagOf(): the engine links nothing of the forms' library.
-    return widget->property(TagProperty).toInt() == m_disabledTag;
+    return tagOf(widget) == SkinDisabledTag;
 }
 
 bool SkinEngine::shouldSkin(const QWidget* window) const

@@ -471,22 +471,25 @@ void SkinFrame::resizeByHand(const QPoint& globalPos)
     QRect geometry = m_pressGeometry;
     const QSize minimum = m_window->minimumSize().expandedTo(m_window->minimumSizeHint());
     const QSize maximum = m_window->maximumSize();
+    // The size the window takes when one edge moves by `change`, within its limits.
+    const auto width = [&](int change) {
+        return std::clamp(geometry.width() + change, minimum.width(), maximum.width());
+    };
+    const auto height = [&](int change) {
+        return std::clamp(geometry.height() + change, minimum.height(), maximum.height());
+    };
     if (m_dragEdges & Qt::LeftEdge) {
-        const int width =
-            std::clamp(geometry.width() - delta.x(), minimum.width(), maximum.width());
-        geometry.setLeft(geometry.right() + 1 - width);
+        geometry.setLeft(geometry.right() + 1 - width(-delta.x()));
     }
-    if (m_dragEdges & Qt::RightEdge)
-        geometry.setWidth(
-            std::clamp(geometry.width() + delta.x(), minimum.width(), maximum.width()));
+    if (m_dragEdges & Qt::RightEdge) {
+        geometry.setWidth(width(delta.x()));
+    }
     if (m_dragEdges & Qt::TopEdge) {
-        const int height =
-            std::clamp(geometry.height() - delta.y(), minimum.height(), maximum.height());
-        geometry.setTop(geometry.bottom() + 1 - height);
+        geometry.setTop(geometry.bottom() + 1 - height(-delta.y()));
     }
-    if (m_dragEdges & Qt::BottomEdge)
-        geometry.setHeight(
-            std::clamp(geometry.height() + delta.y(), minimum.height(), maximum.height()));
+    if (m_dragEdges & Qt::BottomEdge) {
+        geometry.setHeight(height(delta.y()));
+    }
     m_window->setGeometry(geometry);
 }
 
@@ -534,13 +537,13 @@ QMenu* SkinFrame::popupSystemMenu(const QPoint& globalPos)
     menu->setPalette(colours);
 
     QAction* minimize =
-        menu->addAction(m_engine->minimizeText(), m_window, &QWidget::showMinimized);
+        menu->addAction(SkinEngine::minimizeText(), m_window, &QWidget::showMinimized);
     minimize->setEnabled(canMinimize() && !m_window->isMinimized());
     QAction* maximize =
-        menu->addAction(m_engine->maximizeText(), this, &SkinFrame::toggleMaximized);
+        menu->addAction(SkinEngine::maximizeText(), this, &SkinFrame::toggleMaximized);
     maximize->setEnabled(canMaximize());
     menu->addSeparator();
-    QAction* close = menu->addAction(m_engine->closeText(), m_window, &QWidget::close);
+    QAction* close = menu->addAction(SkinEngine::closeText(), m_window, &QWidget::close);
     close->setEnabled(canClose());
     menu->popup(globalPos);
     return menu;

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "main_form_fixture.h"
+#include "tests/support/main_window.h"
 #include "windows/about_form.h"
 #include "windows/focus_ring.h"
-#include "windows/vcl.h"
+#include "windows/panel.h"
 
 using testsupport::MainFormFixture;
 
@@ -201,9 +201,9 @@ private slots:
         MainFormFixture window;
         QVERIFY(window.open());
         // A pane with a highlighted tile, and a selection away from the first category.
-        window.form->panDataCDMouseMove("panDataDVD");
-        window.form->panDataClick("panISO");
-        window.form->panISOBurnMouseMove("panISOBuild");
+        window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panDataDVD"));
+        window.form->panDataClick(*launcher::TaskCatalogue::category("panISO"));
+        window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panISOBuild"));
         const auto before = colourState(*window.form);
 
         const QStringList walk = QStringLiteral("Home Down Down End Up Right Down Down Down Left "
