@@ -4,9 +4,7 @@
 include(GNUInstallDirs)
 
 if(WIN32)
-  # A Windows install is the one directory the launcher and the components share.
-  install(TARGETS korvalen-vorerer RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/Option.ini DESTINATION .)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)
   return()
 endif()
 

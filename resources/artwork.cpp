@@ -4,12 +4,15 @@
 #include <mutex>
 #include <span>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QtGlobal>
+#if KV_WITH_SVG
+#include <QSvgRenderer>
+#endif
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initArtworkResources()
@@ -64,6 +67,22 @@ std::span<const IconRow> iconRows()
     return rows;
 }
 
+QSize physicalSize(QSize box, qreal devicePixelRatio)
+{
+    return {static_cast<int>(std::lround(box.width() * devicePixelRatio)),
+            static_cast<int>(std::lround(box.height() * devicePixelRatio))};
+}
+
+// A picture keeps its aspect ratio, but one that fits its box but for the rounding of a
+// fractional pixel ratio fills it: a banner at 150 % must not show a half-clear line.
+Qt::AspectRatioMode aspectModeFor(QSizeF picture, QSize physical)
+{
+    const QSizeF fitted = picture.scaled(QSizeF(physical), Qt::KeepAspectRatio);
+    const bool fillsButForRounding =
+        physical.width() - fitted.width() < 1.0 && physical.height() - fitted.height() < 1.0;
+    return fillsButForRounding ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+}
+
 } // namespace
 
 void init()
@@ -84,6 +103,7 @@ QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio)
         .arg(devicePixelRatio);
 }
 
+#if KV_WITH_SVG
 QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
 {
     init();
@@ -95,10 +115,8 @@ QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-
-    const QSize physical(static_cast<int>(std::lround(box.width() * devicePixelRatio)),
-                         static_cast<int>(std::lround(box.height() * devicePixelRatio)));
+    const QSize physical = physicalSize(box, devicePixelRatio);
+    renderer.setAspectRatioMode(aspectModeFor(renderer.viewBoxF().size(), physical));
     QPixmap result(physical);
     result.fill(Qt::transparent);
     {
@@ -110,6 +128,44 @@ QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
     result.setDevicePixelRatio(devicePixelRatio);
     return result;
 }
+#else
+// Without an SVG renderer (the Windows build: its Qt has no Svg module) the largest rendering
+// made ahead of the picture is scaled to the box; the common ratios are all made ahead.
+QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
+{
+    init();
+    if (box.isEmpty() || devicePixelRatio <= 0)
+        return {};
+    QString base = name;
+    if (base.endsWith(QLatin1String(".svg")))
+        base.chop(4);
+    const QString prefix = base + QLatin1Char('@');
+    QImage largest;
+    QDirIterator entries(QStringLiteral(":/art-ahead"));
+    while (entries.hasNext()) {
+        entries.next();
+        if (!entries.fileName().startsWith(prefix))
+            continue;
+        QImage image(entries.filePath());
+        if (image.width() * image.height() > largest.width() * largest.height())
+            largest = image;
+    }
+    if (largest.isNull())
+        return {};
+    const QSize physical = physicalSize(box, devicePixelRatio);
+    QPixmap result(physical);
+    result.fill(Qt::transparent);
+    {
+        const QImage scaled = largest.scaled(
+            physical, aspectModeFor(QSizeF(largest.size()), physical), Qt::SmoothTransformation);
+        QPainter painter(&result);
+        painter.drawImage((physical.width() - scaled.width()) / 2,
+                          (physical.height() - scaled.height()) / 2, scaled);
+    }
+    result.setDevicePixelRatio(devicePixelRatio);
+    return result;
+}
+#endif
 
 QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringView>
-
-#include <optional>
-#include <vector>
 
 namespace artwork {
 
@@ -20,8 +20,8 @@ void init();
 // physical pixels and carries the ratio, so it is drawn crisp at 1× and 2×. The picture keeps its
 // aspect ratio, centred in the box, on a transparent background. An unknown name yields a null
 // pixmap. Programs that link kv::resources_ahead read the pictures the windows show, at their
-// boxes at 1× and 2×, from PNGs the build rendered through render(); anything else is drawn from
-// the SVG.
+// boxes at the AheadRatios, from PNGs the build rendered through render(); anything else is drawn
+// from the SVG, or scaled from the largest rendering made ahead where there is no SVG renderer.
 QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio);
 
 // The picture drawn from its SVG, past the cache and the renderings made ahead.
@@ -29,6 +29,10 @@ QPixmap render(const QString& name, QSize box, qreal devicePixelRatio);
 
 // The resource path of the rendering made ahead for that picture, box and ratio.
 QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio);
+
+// The pixel ratios the build renders the shown pictures at: 100 %, 125 %, 150 % and 200 %, the
+// scales desktops offer.
+inline constexpr qreal AheadRatios[] = {1.0, 1.25, 1.5, 2.0};
 
 // The application icon at the sizes window managers and task bars ask for, 16 to 256 pixels.
 QIcon appIcon();

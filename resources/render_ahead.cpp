@@ -1,4 +1,4 @@
-// Renders every picture the windows show, at its box at 1x and 2x, into PNGs and a resource file
+// Renders every picture the windows show, at its box at the pixel ratios screens commonly have, into PNGs and a resource file
 // that lists them (kv::resources_ahead): the program reads those instead of its SVGs while it
 // starts. Run by the build on the offscreen platform.
 //   art-render-ahead OUTPUT_DIR
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource>\n";
     QSet<QString> written;
     for (const artwork::Picture& picture : artwork::shownPictures()) {
-        for (const qreal ratio : {1.0, 2.0}) {
+        for (const qreal ratio : artwork::AheadRatios) {
             // ":/art-ahead/..." names the file relative to the resource file.
             const QString file = artwork::aheadPath(picture.name, picture.box, ratio).mid(2);
             if (written.contains(file))

@@ -55,7 +55,7 @@ private slots:
         QTest::addColumn<int>("clear");
 
         const auto add = [](const QString& name, QSize box, int opaque, int clear) {
-            for (const qreal ratio : {1.0, 2.0})
+            for (const qreal ratio : artwork::AheadRatios)
                 QTest::addRow("%s@%gx", qPrintable(name), ratio)
                     << name << box << ratio << opaque << clear;
         };
@@ -92,7 +92,10 @@ private slots:
         QVERIFY(!pixmap.isNull());
         QCOMPARE(pixmap.size(), box * ratio);
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
-        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(box));
+        // At a fractional ratio the box is a whole number of physical pixels, rounded.
+        const QSizeF drawn = pixmap.deviceIndependentSize();
+        QVERIFY(qAbs(drawn.width() - box.width()) * ratio <= 0.5 + 1e-9);
+        QVERIFY(qAbs(drawn.height() - box.height()) * ratio <= 0.5 + 1e-9);
 
         const Coverage coverage = coverageOf(pixmap);
         QVERIFY2(coverage.opaque * 1000 >= coverage.total * opaque, "too little is drawn");
@@ -107,7 +110,7 @@ private slots:
         QTest::addColumn<QSize>("box");
         QTest::addColumn<qreal>("ratio");
         for (const artwork::Picture& picture : artwork::shownPictures()) {
-            for (const qreal ratio : {1.0, 2.0})
+            for (const qreal ratio : artwork::AheadRatios)
                 QTest::addRow("%s@%gx", qPrintable(picture.name), ratio)
                     << picture.name << picture.box << ratio;
         }

@@ -1,9 +1,13 @@
 #include "record.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
+#endif
 
 namespace standin {
 
@@ -30,6 +34,25 @@ void appendRecord(const std::string& path, const std::string& title,
                   const std::vector<std::string>& arguments)
 {
     std::string block = "start\n";
+#if defined(_WIN32)
+    addField(block, "pid", std::to_string(GetCurrentProcessId()));
+    addField(block, "title", title);
+    std::string cwd(MAX_PATH * 4, '\0');
+    cwd.resize(GetCurrentDirectoryA(static_cast<DWORD>(cwd.size()), cwd.data()));
+    addField(block, "cwd", cwd);
+    for (const std::string& argument : arguments)
+        addField(block, "arg", argument);
+    block += "end\n";
+
+    // FILE_APPEND_DATA alone makes every write an append, as O_APPEND does.
+    HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &written, nullptr);
+    CloseHandle(file);
+#else
     addField(block, "pid", std::to_string(::getpid()));
     addField(block, "title", title);
     std::error_code error;
@@ -43,6 +66,7 @@ void appendRecord(const std::string& path, const std::string& title,
         return;
     (void)!::write(fd, block.data(), block.size());
     ::close(fd);
+#endif
 }
 
 } // namespace standin

@@ -18,6 +18,7 @@ namespace standin {
 //   arg Vorerer
 //   end
 //
+// On Windows the one arg is the whole command line as the process was given it.
 // Values are the raw bytes, with a backslash written as \\ and a line break as \n. The block is
 // written with one append, so blocks of stand-ins running at once do not mix.
 void appendRecord(const std::string& path, const std::string& title,
