@@ -9,7 +9,7 @@ void ComponentWatcher::LaunchComponent(const TaskEntry& task)
         // The box keeps messages flowing, so ticks may run while it is open; nothing of the
         // watch is touched after it returns.
         m_desktop.messageBox(std::string(task.missingText) + m_suite.productName,
-                              std::string(MissingComponentCaption));
+                             std::string(MissingComponentCaption));
         return;
     }
     m_os.shellOpen(path, parameters());

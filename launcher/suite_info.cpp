@@ -18,8 +18,8 @@ std::string DirectoryOf(const std::string& path, char separator)
     }
     std::string directory = path.substr(0, last);
     // "" is the root of a POSIX path or of a drive-less Windows path, "X:" a drive.
-    const bool isRoot = directory.empty()
-        || (separator == '\\' && directory.size() == 2 && directory[1] == ':');
+    const bool isRoot =
+        directory.empty() || (separator == '\\' && directory.size() == 2 && directory[1] == ':');
     if (isRoot) {
         directory.push_back(separator);
     }
@@ -34,8 +34,8 @@ StartupValues ReadStartupValues(platform::OsServices& os)
 
     const std::string directory = DirectoryOf(os.executablePath(), separator);
     // With no directory at all the files are looked for where the process stands.
-    suite.installDirectory = directory.empty() ? directory
-                                               : EnsureTrailingBackslash(directory, separator);
+    suite.installDirectory =
+        directory.empty() ? directory : EnsureTrailingBackslash(directory, separator);
     suite.versionText = os.readProfileString(suite.installDirectory + SettingsFileName, "General",
                                              "Version", DefaultVersionText);
     suite.productName = "Korvalen Vorerer";

@@ -27,6 +27,14 @@ public:
     // Font colour of a label with a font of its own (a task's bold title).
     virtual void setLabelFontColour(std::string_view label, Colour font) = 0;
     virtual void setPaneVisible(std::string_view pane, bool visible) = 0;
+
+protected:
+    // Copied or moved only as part of an implementation, never sliced off one.
+    TileBoard() = default;
+    TileBoard(const TileBoard&) = default;
+    TileBoard(TileBoard&&) = default;
+    TileBoard& operator=(const TileBoard&) = default;
+    TileBoard& operator=(TileBoard&&) = default;
 };
 
 // The category tile an element stands for: its own name for a tile, the parent tile for its

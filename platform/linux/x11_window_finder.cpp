@@ -82,8 +82,9 @@ X11WindowFinder::~X11WindowFinder()
 bool X11WindowFinder::windowExists(std::string_view title)
 {
     SigpipeHeld held;
-    if (!connected())
+    if (!connected()) {
         return false;
+    }
     const std::u32string wanted = decodeOwnTitle(title);
     const std::vector<std::uint32_t> windows = topLevelWindows();
     bool found = false;
@@ -101,14 +102,16 @@ bool X11WindowFinder::windowExists(std::string_view title)
 bool X11WindowFinder::connected()
 {
     if (m_connection != nullptr) {
-        if (xcb_connection_has_error(m_connection) == 0)
+        if (xcb_connection_has_error(m_connection) == 0) {
             return true;
+        }
         disconnect();
     }
     // A missing server is asked again once a second, not on every lookup.
     const auto now = std::chrono::steady_clock::now();
-    if (now < m_nextAttempt)
+    if (now < m_nextAttempt) {
         return false;
+    }
     m_nextAttempt = now + std::chrono::seconds(1);
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -119,16 +122,18 @@ bool X11WindowFinder::connected()
     m_connection = connection;
 
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem > 0;
-         xcb_screen_next(&it))
+         xcb_screen_next(&it)) {
         m_roots.push_back(it.data->root);
+    }
 
     const std::string_view names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING",
                                       "COMPOUND_TEXT"};
     std::uint32_t* atoms[] = {&m_clientListAtom, &m_netNameAtom, &m_utf8Atom, &m_compoundTextAtom};
     xcb_intern_atom_cookie_t cookies[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i)
+    for (std::size_t i = 0; i < std::size(names); ++i) {
         cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()),
                                      names[i].data());
+    }
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const auto reply = owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
         *atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -142,8 +147,9 @@ bool X11WindowFinder::connected()
 
 void X11WindowFinder::disconnect()
 {
-    if (m_connection != nullptr)
+    if (m_connection != nullptr) {
         xcb_disconnect(m_connection);
+    }
     m_connection = nullptr;
     m_roots.clear();
     m_frameClients.clear();
@@ -156,10 +162,11 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
         xcb_get_property_cookie_t clients;
     };
     std::vector<RootRequests> requests;
-    for (const xcb_window_t root : m_roots)
+    for (const xcb_window_t root : m_roots) {
         requests.push_back({xcb_query_tree(m_connection, root),
                             xcb_get_property(m_connection, 0, root, m_clientListAtom,
                                              XCB_ATOM_WINDOW, 0, 1u << 24)});
+    }
 
     std::vector<std::uint32_t> rootChildren;
     std::vector<std::uint32_t> listed;
@@ -167,8 +174,9 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
     for (const RootRequests& request : requests) {
         const auto tree = owned(xcb_query_tree_reply(m_connection, request.tree, nullptr));
         const auto clients = owned(xcb_get_property_reply(m_connection, request.clients, nullptr));
-        if (!tree)
+        if (!tree) {
             continue;
+        }
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         rootChildren.insert(rootChildren.end(), children,
                             children + xcb_query_tree_children_length(tree.get()));
@@ -205,24 +213,27 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
     if (!maybeFrames.empty()) {
         std::vector<xcb_query_tree_cookie_t> trees;
         trees.reserve(maybeFrames.size());
-        for (const xcb_window_t frame : maybeFrames)
+        for (const xcb_window_t frame : maybeFrames) {
             trees.push_back(xcb_query_tree(m_connection, frame));
+        }
         ++m_roundTrips;
         for (std::size_t i = 0; i < trees.size(); ++i) {
             xcb_generic_error_t* error = nullptr;
             const auto tree = owned(xcb_query_tree_reply(m_connection, trees[i], &error));
             std::free(error);
-            if (!tree)
+            if (!tree) {
                 continue;
+            }
             const xcb_window_t* children = xcb_query_tree_children(tree.get());
             const xcb_window_t* end = children + xcb_query_tree_children_length(tree.get());
             // The frame of a listed client holds only its decorations besides; their names
             // are not worth asking for.
             const xcb_window_t* client = std::find_if(children, end, isListed);
-            if (client != end)
+            if (client != end) {
                 frameClients.emplace(maybeFrames[i], *client);
-            else
+            } else {
                 windows.insert(windows.end(), children, end);
+            }
         }
     }
     m_frameClients = std::move(frameClients);
@@ -241,31 +252,36 @@ bool X11WindowFinder::anyNamed(const std::vector<std::uint32_t>& windows, std::u
     };
     std::vector<NameRequests> requests;
     requests.reserve(windows.size());
-    for (const xcb_window_t window : windows)
+    for (const xcb_window_t window : windows) {
         requests.push_back(
             {xcb_get_property(m_connection, 0, window, m_netNameAtom, m_utf8Atom, 0, nameLimit),
              xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
                               0, nameLimit)});
+    }
 
     // Nothing when the property is absent or of a type we do not read.
     const auto matches = [&](const xcb_get_property_reply_t* reply,
                              bool netName) -> std::optional<bool> {
-        if (reply == nullptr || reply->format != 8)
+        if (reply == nullptr || reply->format != 8) {
             return std::nullopt;
+        }
         const xcb_atom_t type = reply->type;
         const bool known = type == m_utf8Atom ||
                            (!netName && (type == XCB_ATOM_STRING || type == m_compoundTextAtom));
-        if (!known)
+        if (!known) {
             return std::nullopt;
-        if (reply->bytes_after > 0)
+        }
+        if (reply->bytes_after > 0) {
             return false;
+        }
         const std::string_view value = valueOf(*reply);
         const std::optional<std::u32string> text = type == m_utf8Atom ? decodeUtf8(value)
                                                    : type == XCB_ATOM_STRING
                                                        ? std::optional(decodeLatin1(value))
                                                        : decodeCompoundText(value);
-        if (!text)
+        if (!text) {
             return std::nullopt;
+        }
         return sameTitleIgnoringCase(*text, title);
     };
 
@@ -286,8 +302,9 @@ bool X11WindowFinder::anyNamed(const std::vector<std::uint32_t>& windows, std::u
         std::free(error);
         // The UTF-8 name is the one a client means when it sets both.
         std::optional<bool> match = matches(netName.get(), true);
-        if (!match)
+        if (!match) {
             match = matches(name.get(), false);
+        }
         found = match.value_or(false);
     }
     return found;

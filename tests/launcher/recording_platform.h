@@ -40,10 +40,7 @@ public:
 
     [[nodiscard]] char pathSeparator() const override { return separator; }
     [[nodiscard]] std::string executablePath() override { return exePath; }
-    [[nodiscard]] bool fileExists(const std::string& path) override
-    {
-        return files.contains(path);
-    }
+    [[nodiscard]] bool fileExists(const std::string& path) override { return files.contains(path); }
     [[nodiscard]] std::string readProfileString(const std::string& path, const std::string& section,
                                                 const std::string& key,
                                                 const std::string& defaultValue) override

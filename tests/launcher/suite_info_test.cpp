@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "launcher/suite_info.h"
@@ -29,7 +28,10 @@ struct StartupCase {
     const char* installDirectory;
 };
 
-void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.exePath; }
+void PrintTo(const StartupCase& c, std::ostream* out)
+{
+    *out << c.exePath;
+}
 
 class InstallDirectory : public testing::TestWithParam<StartupCase> {};
 
@@ -67,9 +69,9 @@ class StartupValues : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path()
-            / ("kv-startup-" + std::to_string(::getpid()) + "-"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() /
+                ("kv-startup-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_platform.exePath = (m_dir / "korvalen-vorerer").string();

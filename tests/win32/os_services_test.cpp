@@ -1,9 +1,7 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "platform/os_factory.h"
 #include "platform/win32/win32_os_services.h"
@@ -97,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Vectors, Win32ProfileString, testing::ValuesIn(rowsSame
 class HiddenWindow {
 public:
     explicit HiddenWindow(const char* title)
-        : m_window(CreateWindowExA(0, "STATIC", title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr))
+        : m_window(CreateWindowExA(0, "STATIC", title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr))
     {
     }
     ~HiddenWindow() { destroy(); }

@@ -1,13 +1,11 @@
 // The Windows pieces of the program, applied to the helper the same way as to the program.
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "win32_test_support.h"
 

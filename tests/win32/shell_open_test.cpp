@@ -1,9 +1,7 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "launcher/component_watcher.h"
 #include "launcher/suite_info.h"

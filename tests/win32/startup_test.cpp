@@ -1,15 +1,13 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+#include <windows.h>
 
 #include "win32_test_support.h"
 
+using testsupport::TempDir;
 using win32test::Process;
 using win32test::quoted;
-using testsupport::TempDir;
 using win32test::waitForRecord;
 
 namespace {
@@ -84,7 +82,8 @@ TEST(Win32StartupShowState, FollowsTheShowStateTheProcessWasStartedWith)
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string exe = dir.directory() + "show" + std::to_string(c.showWindow + 1) + ".exe";
+        const std::string exe =
+            dir.directory() + "show" + std::to_string(c.showWindow + 1) + ".exe";
         EXPECT_EQ(startHelperAt(exe, c.showWindow)["showState"], c.state) << c.showWindow;
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <windows.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <windows.h>
 
 #include "tests/support/temp_dir.h"
 
@@ -88,8 +87,8 @@ public:
         std::string mutableLine = commandLine;
         if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                             nullptr, &startup, &m_info)) {
-            throw std::runtime_error("cannot start " + commandLine + ": error "
-                                     + std::to_string(GetLastError()));
+            throw std::runtime_error("cannot start " + commandLine + ": error " +
+                                     std::to_string(GetLastError()));
         }
     }
     ~Process()

@@ -37,6 +37,8 @@ public:
     ~SkinEngine() override;
     SkinEngine(const SkinEngine&) = delete;
     SkinEngine& operator=(const SkinEngine&) = delete;
+    SkinEngine(SkinEngine&&) = delete;
+    SkinEngine& operator=(SkinEngine&&) = delete;
 
     // The built-in skin.
     [[nodiscard]] const Skin& skin() const { return m_skin; }
