@@ -4,8 +4,10 @@ namespace launcher {
 
 void ComponentWatcher::LaunchComponent(const TaskEntry& task)
 {
+    // Unknown, the install directory holds no component: the file name alone would be looked
+    // up wherever the process stands.
     const std::string path = m_suite.installDirectory + std::string(task.componentFile);
-    if (!m_os.fileExists(path)) {
+    if (m_suite.installDirectory.empty() || !m_os.fileExists(path)) {
         // The box keeps messages flowing, so ticks may run while it is open; nothing of the
         // watch is touched after it returns.
         m_desktop.messageBox(std::string(task.missingText) + m_suite.productName,

@@ -26,27 +26,49 @@ std::string DirectoryOf(const std::string& path, char separator)
     return directory;
 }
 
+bool IsAbsolutePath(const std::string& path, char separator)
+{
+    if (separator != '\\') {
+        return path.starts_with(separator);
+    }
+    const bool drive = path.size() >= 3 && path[1] == ':' && path[2] == '\\' &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return drive || path.starts_with("\\\\");
+}
+
 StartupValues ReadStartupValues(platform::OsServices& os)
 {
     const char separator = os.pathSeparator();
     StartupValues values;
     SuiteInfo& suite = values.suite;
 
-    const std::string directory = DirectoryOf(os.executablePath(), separator);
-    // With no directory at all the files are looked for where the process stands.
-    suite.installDirectory =
-        directory.empty() ? directory : EnsureTrailingBackslash(directory, separator);
-    suite.versionText = os.readProfileString(suite.installDirectory + SettingsFileName, "General",
-                                             "Version", DefaultVersionText);
+    // A relative path would be looked up from the working directory, wherever the user stands:
+    // the settings and components found there are not the suite's.
+    const std::string executable = os.executablePath();
+    if (IsAbsolutePath(executable, separator)) {
+        suite.installDirectory =
+            EnsureTrailingBackslash(DirectoryOf(executable, separator), separator);
+        suite.versionText = os.readProfileString(suite.installDirectory + SettingsFileName,
+                                                 "General", "Version", DefaultVersionText);
+        suite.helpFile = suite.installDirectory + HelpFileName;
+    } else {
+        suite.versionText = DefaultVersionText;
+    }
     suite.productName = "Korvalen Vorerer";
     suite.webAddress = "https://www.korvalen.example/";
     suite.companyName = "Tessmere Software, Inc.";
     suite.yearsText = "2008-2009";
-    suite.helpFile = suite.installDirectory + HelpFileName;
     suite.launchToken = "LaunchComponentApplication";
 
     values.caption = suite.productName + " V" + suite.versionText;
     return values;
+}
+
+void OpenHelpFile(platform::OsServices& os, const SuiteInfo& suite)
+{
+    if (!suite.helpFile.empty()) {
+        os.shellOpen(suite.helpFile, {});
+    }
 }
 
 } // namespace launcher

@@ -8,13 +8,15 @@ namespace launcher {
 
 // The start-up values; read-only once made.
 struct SuiteInfo {
-    std::string installDirectory; // ends in the platform's separator
+    // Ends in the platform's separator; empty when the executable's place is unknown, and then
+    // nothing is looked for anywhere.
+    std::string installDirectory;
     std::string versionText;
     std::string productName;
     std::string webAddress;
     std::string companyName;
     std::string yearsText;
-    std::string helpFile;
+    std::string helpFile; // empty with the install directory
     std::string launchToken;
 };
 
@@ -34,8 +36,16 @@ std::string EnsureTrailingBackslash(const std::string& text, char separator = '\
 // Empty when the path has no separator at all.
 std::string DirectoryOf(const std::string& path, char separator);
 
+// True for a path that names one place whatever the working directory: "/..." with '/', a
+// drive path "X:\..." or a UNC path "\\server\..." with a backslash.
+bool IsAbsolutePath(const std::string& path, char separator);
+
 // Works out the start-up values from the executable's place and its Option.ini. The command
-// line is never read.
+// line is never read. An executable path that is not absolute leaves the install directory
+// unknown: no settings are read and no component is found.
 StartupValues ReadStartupValues(platform::OsServices& os);
+
+// Hands the help file to the shell; with the install directory unknown there is none.
+void OpenHelpFile(platform::OsServices& os, const SuiteInfo& suite);
 
 } // namespace launcher

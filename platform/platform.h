@@ -14,7 +14,8 @@ public:
     // The separator of directory paths on this system: '\\' on Windows, '/' elsewhere.
     [[nodiscard]] virtual char pathSeparator() const = 0;
 
-    // Full path of the running executable.
+    // Full path of the running executable; empty when it cannot be known for sure, never a path
+    // that is cut short or relative to the working directory.
     [[nodiscard]] virtual std::string executablePath() = 0;
 
     // True only for an existing regular file; a directory, a device or a dangling link is not one.

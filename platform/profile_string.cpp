@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 // The caller's buffer holds 2048 bytes including the terminating NUL.
 constexpr std::size_t MaxValueLength = 2047;
 constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
+// A settings file is a few lines. Anything longer than this is something else in its place (a
+// link to a file without end, a disk image) and is not read on, so that it cannot hold the
+// program back.
+constexpr std::uint64_t SizeBudget = std::uint64_t{16} * 1024 * 1024;
 constexpr int EndOfFile = -1;
 
 using Chunk = std::array<char, ChunkSize>;
@@ -95,15 +100,12 @@ void appendUtf8(std::vector<char>& out, char32_t code)
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The file as a stream of bytes, read a chunk at a time. A file that starts with a UTF-16
-// byte-order mark comes out as UTF-8; a UTF-8 mark is dropped.
+// byte-order mark comes out as UTF-8; a UTF-8 mark is dropped. Reading past the budget is a
+// failure, whatever size the file reported.
 class ByteStream {
 public:
-    explicit ByteStream(std::FILE* file)
+    explicit ByteStream(RegularFile& file)
         : m_file(file), m_raw(std::make_unique_for_overwrite<Chunk>())
     {
         start();
@@ -171,14 +173,29 @@ private:
         }
     }
 
+    // Up to size bytes at to; 0 at the end and after a failure.
+    std::size_t readFile(char* to, std::size_t size)
+    {
+        if (m_failed) {
+            return 0;
+        }
+        const std::ptrdiff_t got = m_file.read(to, size);
+        if (got < 0) {
+            m_failed = true;
+            return 0;
+        }
+        m_total += static_cast<std::uint64_t>(got);
+        if (m_total > SizeBudget) {
+            m_failed = true;
+            return 0;
+        }
+        return static_cast<std::size_t>(got);
+    }
+
     bool readRaw()
     {
-        m_rawEnd = std::fread(m_raw->data(), 1, ChunkSize, m_file);
+        m_rawEnd = readFile(m_raw->data(), ChunkSize);
         m_rawPos = 0;
-        if (std::ferror(m_file) != 0) {
-            m_failed = true;
-            m_rawEnd = 0;
-        }
         return m_rawEnd > 0;
     }
 
@@ -205,9 +222,8 @@ private:
     {
         const std::size_t tail = m_rawEnd - m_rawPos;
         std::copy(m_raw->data() + m_rawPos, m_raw->data() + m_rawEnd, m_raw->data());
-        const std::size_t got = std::fread(m_raw->data() + tail, 1, ChunkSize - tail, m_file);
-        if (std::ferror(m_file) != 0) {
-            m_failed = true;
+        const std::size_t got = readFile(m_raw->data() + tail, ChunkSize - tail);
+        if (m_failed) {
             return false;
         }
         m_rawPos = 0;
@@ -247,7 +263,8 @@ private:
 
     static constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-    std::FILE* m_file;
+    RegularFile& m_file;
+    std::uint64_t m_total = 0;
     std::unique_ptr<Chunk> m_raw; // left uninitialised: a small file fills few of its bytes
     std::size_t m_rawPos = 0;
     std::size_t m_rawEnd = 0;
@@ -416,14 +433,6 @@ std::optional<std::string> findValue(ByteStream& in, std::string_view section, s
     }
 }
 
-// Only a regular file is opened: a FIFO would hold the caller until someone writes to it, and a
-// device may never end.
-bool isRegularFile(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG;
-}
-
 std::string defaultResult(const std::string& defaultValue)
 {
     std::string_view text = asCString(defaultValue);
@@ -437,16 +446,13 @@ std::string defaultResult(const std::string& defaultValue)
 std::string ReadProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& defaultValue)
 {
-    if (!isRegularFile(path)) {
+    // Only a regular file is read: a FIFO would hold the caller until someone writes to it,
+    // and a device may never end.
+    std::optional<RegularFile> file = RegularFile::open(path);
+    if (!file || file->reportedSize() > SizeBudget) {
         return defaultResult(defaultValue);
     }
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return defaultResult(defaultValue);
-    }
-    // The stream reads whole chunks itself; a second buffer below it would only copy.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    ByteStream in(file.get());
+    ByteStream in(*file);
     const auto found = findValue(in, trimSpaces(asCString(section)), trimSpaces(asCString(key)));
     if (!found || in.failed()) {
         return defaultResult(defaultValue);

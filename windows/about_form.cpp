@@ -21,7 +21,7 @@ TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      m_mainWindow(mainWindow), m_suite(suite)
+      m_mainWindow(mainWindow), m_suite(suite), m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("AboutForm"));
     // Only the main window's closing ends the program, whether this one is open or not.
@@ -33,7 +33,6 @@ TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setFixedSize(DesignClientSize);
     layout->addWidget(m_client);

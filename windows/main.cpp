@@ -1,15 +1,30 @@
 // The start centre: the application, its two windows, and the message loop until the main
 // window closes. The command line is not read.
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 
 #include "platform/os_factory.h"
+#include "platform/startup_check.h"
 #include "platform/startup_show_state.h"
 #include "windows/main_form.h"
 #include "windows/start_centre.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Where the windowing platform cannot start, Qt aborts with a core dump and a hint to
+    // reinstall; one line saying why is what a user can act on.
+    if (const std::string problem = platform::startupProblem(); !problem.empty()) {
+        std::fprintf(stderr, "korvalen-vorerer: %s\n", problem.c_str());
+        return 1;
+    }
+    // Qt would take -reverse, -style, -platform, -display and more from the command line; the
+    // program reads none, so Qt is given the program's name alone.
+    char fallbackName[] = "korvalen-vorerer";
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    QApplication application(qtArgc, qtArgv);
     // Ties the windows to the installed desktop entry and its icons.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalen.Vorerer"));
 

@@ -50,7 +50,8 @@ Picture* picture(std::string_view name, QWidget* parent, QPoint at)
 
 TMainForm::TMainForm(const launcher::StartupValues& startup, launcher::ComponentWatcher& watcher,
                      platform::OsServices& shell, QWidget* parent)
-    : QWidget(parent), m_shell(shell), m_watcher(watcher), m_suite(startup.suite)
+    : QWidget(parent), m_shell(shell), m_watcher(watcher), m_suite(startup.suite),
+      m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setFont(windowFont());
@@ -61,7 +62,6 @@ TMainForm::TMainForm(const launcher::StartupValues& startup, launcher::Component
     // skin leaves their coordinates alone.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     layout->addWidget(m_client);
     m_client->installEventFilter(this);
@@ -85,8 +85,6 @@ TMainForm::TMainForm(const launcher::StartupValues& startup, launcher::Component
     alignControls();
     FormResize();
 }
-
-TMainForm::~TMainForm() = default;
 
 template <typename T> T* TMainForm::add(T* widget)
 {
@@ -335,7 +333,7 @@ void TMainForm::sbtnAboutClick()
 
 void TMainForm::sbtnHelpClick()
 {
-    m_shell.shellOpen(m_suite.helpFile, {});
+    launcher::OpenHelpFile(m_shell, m_suite);
 }
 
 void TMainForm::labWebsiteClick()

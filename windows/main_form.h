@@ -34,7 +34,6 @@ public:
     // Start-up values, watcher and shell are made before the window and outlive it.
     TMainForm(const launcher::StartupValues& startup, launcher::ComponentWatcher& watcher,
               platform::OsServices& shell, QWidget* parent = nullptr);
-    ~TMainForm() override;
 
     static constexpr QSize DesignClientSize{679, 545};
 
@@ -97,7 +96,7 @@ private:
     const launcher::SuiteInfo& m_suite;
     TAboutForm* m_about = nullptr;
     TileSet* m_tiles = nullptr;
-    QWidget* m_client = nullptr;
+    QWidget* m_client;
     QHash<QString, QWidget*> m_elements;
     int m_tag = 0; // once-flag of the first showing
     bool m_placed = false;

@@ -1,5 +1,7 @@
 #include "windows/tile_set.h"
 
+#include <utility>
+
 #include <QWidget>
 
 #include "launcher/task_catalogue.h"

@@ -20,7 +20,8 @@ constexpr DWORD LongestPath = 32768;
 std::string Win32OsServices::executablePath()
 {
     // MAX_PATH is only the usual case: a long-path-aware process may sit deeper. A full buffer
-    // means the path was cut, so grow it and ask again.
+    // means the path was cut, so grow it and ask again; a path cut even at the longest size is
+    // no path of the program.
     std::vector<char> buffer(MAX_PATH);
     for (;;) {
         const DWORD size = static_cast<DWORD>(buffer.size());
@@ -28,8 +29,11 @@ std::string Win32OsServices::executablePath()
         if (length == 0) {
             return {};
         }
-        if (length < size || size >= LongestPath) {
+        if (length < size) {
             return std::string(buffer.data(), length);
+        }
+        if (size > LongestPath) {
+            return {};
         }
         buffer.resize(static_cast<std::size_t>(size) * 2);
     }

@@ -22,28 +22,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string unescape(std::string_view value)
-{
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) {
-            ++i;
-            text += value[i] == 'n' ? '\n' : value[i];
-        } else {
-            text += value[i];
-        }
-    }
-    return text;
-}
-
 pid_t parentOf(pid_t pid)
 {
     const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
@@ -79,6 +57,28 @@ void killAndReap(pid_t pid)
 }
 
 } // namespace
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string unescape(std::string_view value)
+{
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            ++i;
+            text += value[i] == 'n' ? '\n' : value[i];
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
 
 bool run(const std::vector<std::string>& argv)
 {
@@ -202,7 +202,10 @@ bool Suite::start(XDriver& x)
 
     const std::string program = (m_install / "korvalen-vorerer").string();
     const std::string output = (m_root / "output.log").string();
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : m_arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -210,7 +213,8 @@ bool Suite::start(XDriver& x)
                                      O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, m_work.c_str());
-    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int error =
+        posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         m_pid = -1;

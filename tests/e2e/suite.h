@@ -5,7 +5,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -43,6 +45,8 @@ public:
 
     // Environment of the start centre beyond the test's own; an empty optional removes it.
     void setEnvironment(const std::string& name, std::optional<std::string> value);
+    // Command-line arguments of the start centre after its name.
+    void setArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
     // Loads the probe into the start centre (LD_PRELOAD), see probe.cpp.
     void useProbe(const std::string& unhide = {});
     [[nodiscard]] std::filesystem::path probeLog() const { return m_root / "probe.log"; }
@@ -74,12 +78,17 @@ private:
     std::filesystem::path m_work;
     bool m_laidOut = false;
     std::map<std::string, std::optional<std::string>> m_environment;
+    std::vector<std::string> m_arguments;
     pid_t m_pid = -1;
     std::optional<int> m_status;
     std::vector<pid_t> m_own;
     xcb_window_t m_main = XCB_WINDOW_NONE;
 };
 
+// The whole file as bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+// A value of a stand-in's start record as it was: "\\" and "\n" undone.
+std::string unescape(std::string_view value);
 // Runs a program to its end; true when it exited with 0.
 bool run(const std::vector<std::string>& argv);
 // The executable file of a running process.

@@ -74,6 +74,30 @@ TEST_F(Watcher, MissingComponentShowsTheBoxAndLeavesTheWatchAlone)
     EXPECT_TRUE(m_platform.events.empty());
 }
 
+// With the install directory unknown every component is missing, even one that lies where the
+// process stands; nothing is looked for.
+TEST(WatcherWithoutInstallDirectory, EveryTaskReportsItsComponentMissing)
+{
+    testsupport::RecordingPlatform platform;
+    platform.exePath = "";
+    const launcher::SuiteInfo suite = launcher::ReadStartupValues(platform).suite;
+    ComponentWatcher watcher(platform, suite);
+    std::size_t tasks = 0;
+    for (const launcher::TaskEntry& task : TaskCatalogue::tasks()) {
+        platform.files.insert(std::string(task.componentFile));
+        platform.files.insert("/" + std::string(task.componentFile));
+        watcher.LaunchComponent(task);
+        ++tasks;
+        ASSERT_EQ(platform.boxes.size(), tasks) << task.tileName;
+        EXPECT_EQ(platform.boxes.back().text, std::string(task.missingText) + "Korvalen Vorerer");
+        EXPECT_EQ(platform.boxes.back().caption, "Component is missing.");
+    }
+    EXPECT_EQ(platform.fileQueries, std::vector<std::string>{});
+    EXPECT_TRUE(platform.shellRequests.empty());
+    EXPECT_TRUE(platform.events.empty());
+    EXPECT_EQ(watcher.state(), State::Idle);
+}
+
 TEST_F(Watcher, MissingComponentFromIdleStaysIdle)
 {
     launch("panDiscInformation");

@@ -31,6 +31,8 @@ public:
     // Titles removed after this many more windowExists calls (for closing mid-tick).
     int closeAfterQueries = -1;
 
+    std::vector<std::string> fileQueries;
+    std::vector<std::string> profileReads;
     std::vector<ShellRequest> shellRequests;
     std::vector<Box> boxes;
     std::vector<std::string> queries;
@@ -40,11 +42,16 @@ public:
 
     [[nodiscard]] char pathSeparator() const override { return separator; }
     [[nodiscard]] std::string executablePath() override { return exePath; }
-    [[nodiscard]] bool fileExists(const std::string& path) override { return files.contains(path); }
+    [[nodiscard]] bool fileExists(const std::string& path) override
+    {
+        fileQueries.push_back(path);
+        return files.contains(path);
+    }
     [[nodiscard]] std::string readProfileString(const std::string& path, const std::string& section,
                                                 const std::string& key,
                                                 const std::string& defaultValue) override
     {
+        profileReads.push_back(path);
         return platform::ReadProfileString(path, section, key, defaultValue);
     }
     void shellOpen(const std::string& file, const std::string& parameters) override

@@ -54,9 +54,43 @@ INSTANTIATE_TEST_SUITE_P(
                     StartupCase{"blanks", '\\', "C:\\Program Files\\K V\\l.exe",
                                 "C:\\Program Files\\K V\\"},
                     StartupCase{"posix", '/', "/opt/suite/launcher", "/opt/suite/"},
-                    StartupCase{"posix_root", '/', "/launcher", "/"},
-                    StartupCase{"no_directory", '/', "launcher", ""}),
+                    StartupCase{"posix_root", '/', "/launcher", "/"}),
     [](const testing::TestParamInfo<StartupCase>& param) { return std::string(param.param.name); });
+
+// Whatever the backend could not tell, or told only relative to the working directory: no
+// settings are read from anywhere and there is no help file to open.
+TEST(InstallDirectory, UnknownWhenTheExecutablePathIsNotAbsolute)
+{
+    const std::pair<char, const char*> paths[] = {
+        {'/', ""},          {'/', "launcher"},      {'/', "./launcher"}, {'/', "suite/launcher"},
+        {'\\', ""},         {'\\', "launcher.exe"}, {'\\', "C:kv.exe"},  {'\\', "Suite\\kv.exe"},
+        {'\\', "\\kv.exe"}, {'\\', "1:\\kv.exe"},
+    };
+    for (const auto& [separator, exePath] : paths) {
+        testsupport::RecordingPlatform platform;
+        platform.separator = separator;
+        platform.exePath = exePath;
+        const auto values = ReadStartupValues(platform);
+        EXPECT_EQ(values.suite.installDirectory, "") << exePath;
+        EXPECT_EQ(values.suite.helpFile, "") << exePath;
+        EXPECT_EQ(values.suite.versionText, "1.8") << exePath;
+        EXPECT_EQ(values.caption, "Korvalen Vorerer V1.8") << exePath;
+        EXPECT_EQ(platform.profileReads, std::vector<std::string>{}) << exePath;
+
+        launcher::OpenHelpFile(platform, values.suite);
+        EXPECT_TRUE(platform.shellRequests.empty()) << exePath;
+    }
+}
+
+TEST(InstallDirectory, HelpFileOpensFromIt)
+{
+    testsupport::RecordingPlatform platform;
+    const auto values = ReadStartupValues(platform);
+    launcher::OpenHelpFile(platform, values.suite);
+    ASSERT_EQ(platform.shellRequests.size(), 1U);
+    EXPECT_EQ(platform.shellRequests[0].file, "/opt/suite/Korvalen.hlp");
+    EXPECT_EQ(platform.shellRequests[0].parameters, "");
+}
 
 TEST(DirectoryOf, CutsAtTheLastSeparatorOfThePlatform)
 {

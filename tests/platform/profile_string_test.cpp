@@ -1,17 +1,22 @@
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <poll.h>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -170,7 +175,7 @@ TEST(ProfileString, LargeFile)
         std::ofstream out(path, std::ios::binary);
         out << "[General]\r\nVersion=2.0\r\n";
         const std::string line = "Entry=" + std::string(90, 'e') + "\r\n";
-        for (std::size_t written = 0; written < std::size_t{50} * 1024 * 1024;
+        for (std::size_t written = 0; written < std::size_t{15} * 1024 * 1024;
              written += line.size()) {
             out << line;
         }
@@ -181,6 +186,149 @@ TEST(ProfileString, LargeFile)
     EXPECT_EQ(platform::ReadProfileString(path, "General", "Last", "none"), "end");
     EXPECT_EQ(platform::ReadProfileString(path, "Other", "k", "none"), "v");
     EXPECT_EQ(platform::ReadProfileString(path, "Missing", "k", "none"), "none");
+}
+
+// Runs work in a child process and gives what it returned, or nothing when it did not come back
+// within the bound (the child is killed then): a reader that hangs does not take the test with it.
+std::optional<std::string> inChildProcess(const std::function<std::string()>& work,
+                                          std::chrono::seconds bound = std::chrono::seconds(60))
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string result = work();
+        const bool written =
+            ::write(pipe[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string text;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (pid > 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{pipe[0], POLLIN, 0};
+        if (::poll(&ready, 1, 100) < 0 && errno != EINTR) {
+            break;
+        }
+        if (ready.revents == 0) {
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            ended = got == 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipe[0]);
+    if (pid <= 0) {
+        return std::nullopt;
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Option.ini swapped for a FIFO and back while it is read, over and over: a check before the
+// open cannot keep the FIFO out, and opening one for reading waits for a writer.
+TEST(ProfileString, FileSwappedWithAFifoNeverHoldsTheReader)
+{
+    TempDir dir;
+    const std::string path = dir.file("Option.ini");
+    const std::string file = dir.write("file.ini", "[General]\r\nVersion=2.0\r\n");
+    const std::string fifo = dir.file("fifo");
+    const std::string next = dir.file("next");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::link(file.c_str(), path.c_str()), 0);
+
+    // Each swap is one rename, so the name never goes missing.
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            for (const std::string* source : {&fifo, &file}) {
+                if (::link(source->c_str(), next.c_str()) == 0) {
+                    ::rename(next.c_str(), path.c_str());
+                }
+            }
+        }
+    });
+    const auto counts = inChildProcess([&path] {
+        int fromFile = 0;
+        int fromFifo = 0;
+        for (int i = 0; i < 300000; ++i) {
+            const std::string value =
+                platform::ReadProfileString(path, "General", "Version", "1.8");
+            if (value == "2.0") {
+                ++fromFile;
+            } else if (value == "1.8") {
+                ++fromFifo;
+            } else {
+                return "read " + value;
+            }
+        }
+        return std::to_string(fromFile) + ' ' + std::to_string(fromFifo);
+    });
+    stop = true;
+    swapper.join();
+    ASSERT_TRUE(counts.has_value()) << "a read did not come back";
+    int fromFile = -1;
+    int fromFifo = -1;
+    std::istringstream(*counts) >> fromFile >> fromFifo;
+    EXPECT_GT(fromFile, 0) << *counts;
+    EXPECT_GT(fromFifo, 0) << *counts << ": the swaps never met a read";
+}
+
+// A settings file is a few lines: a file longer than 16 MiB is something else and yields the
+// default, wherever its value stands; one of exactly that length is read as any other.
+TEST(ProfileString, FilesBeyondTheBudgetYieldTheDefault)
+{
+    constexpr off_t Budget = off_t{16} * 1024 * 1024;
+    TempDir dir;
+    const std::string path = dir.file("Option.ini");
+    const std::string settings = "[General]\r\nVersion=2.0\r\n";
+    // Sparse: the zeros before or after the settings take no disk.
+    const auto lay = [&path](off_t size, const std::string& bytes, off_t at) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool made =
+            fd >= 0 && ::ftruncate(fd, size) == 0 &&
+            ::pwrite(fd, bytes.data(), bytes.size(), at) == static_cast<ssize_t>(bytes.size());
+        ::close(fd);
+        return made;
+    };
+    const auto settingsLast = [&](off_t size) {
+        return lay(size, "\r\n" + settings, size - static_cast<off_t>(settings.size() + 2));
+    };
+
+    ASSERT_TRUE(settingsLast(Budget));
+    EXPECT_EQ(platform::ReadProfileString(path, "General", "Version", "1.8"), "2.0");
+    ASSERT_TRUE(settingsLast(Budget + 1));
+    EXPECT_EQ(platform::ReadProfileString(path, "General", "Version", "1.8"), "1.8");
+    ASSERT_TRUE(lay(off_t{1} << 40, settings, 0)) << "no sparse file of 1 TiB here";
+    EXPECT_EQ(platform::ReadProfileString(path, "General", "Version", "1.8"), "1.8");
+}
+
+// A file that reports no size and never ends: it is read no further than the budget.
+TEST(ProfileString, FileWithoutEndYieldsTheDefault)
+{
+    if (::access("/proc/self/pagemap", R_OK) != 0) {
+        GTEST_SKIP() << "no /proc/self/pagemap to stand for a file without end";
+    }
+    TempDir dir;
+    const std::string path = dir.file("Option.ini");
+    fs::create_symlink("/proc/self/pagemap", path);
+    const auto value = inChildProcess(
+        [&path] { return platform::ReadProfileString(path, "General", "Version", "1.8"); },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(value.has_value()) << "the read did not come back";
+    EXPECT_EQ(*value, "1.8");
 }
 
 } // namespace

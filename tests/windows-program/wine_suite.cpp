@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "launcher/task_catalogue.h"
+#include "suite.h"
 
 extern char** environ;
 
@@ -17,33 +18,13 @@ namespace winprog {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::readFile;
+using e2e::unescape;
 
 namespace {
 
 constexpr const char* Wine = "/usr/lib/wine/wine64";
 constexpr const char* WineServer = "/usr/lib/wine/wineserver";
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string unescape(std::string_view value)
-{
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) {
-            ++i;
-            text += value[i] == 'n' ? '\n' : value[i];
-        } else {
-            text += value[i];
-        }
-    }
-    return text;
-}
 
 int waitFor(pid_t pid)
 {

@@ -394,7 +394,7 @@ Qt::Edges SkinFrame::edgesAt(const QPoint& pos) const
         edges |= Qt::BottomEdge;
     }
     // Near a corner one edge drags both.
-    if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
+    if (edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge)) {
         if (pos.y() < CornerGrip) {
             edges |= Qt::TopEdge;
         }
@@ -402,7 +402,7 @@ Qt::Edges SkinFrame::edgesAt(const QPoint& pos) const
             edges |= Qt::BottomEdge;
         }
     }
-    if (edges & (Qt::TopEdge | Qt::BottomEdge)) {
+    if (edges.testAnyFlags(Qt::TopEdge | Qt::BottomEdge)) {
         if (pos.x() < CornerGrip) {
             edges |= Qt::LeftEdge;
         }
@@ -504,16 +504,16 @@ void SkinFrame::resizeByHand(const QPoint& globalPos)
     const auto height = [&](int change) {
         return std::clamp(geometry.height() + change, minimum.height(), maximum.height());
     };
-    if (m_dragEdges & Qt::LeftEdge) {
+    if (m_dragEdges.testFlag(Qt::LeftEdge)) {
         geometry.setLeft(geometry.right() + 1 - width(-delta.x()));
     }
-    if (m_dragEdges & Qt::RightEdge) {
+    if (m_dragEdges.testFlag(Qt::RightEdge)) {
         geometry.setWidth(width(delta.x()));
     }
-    if (m_dragEdges & Qt::TopEdge) {
+    if (m_dragEdges.testFlag(Qt::TopEdge)) {
         geometry.setTop(geometry.bottom() + 1 - height(-delta.y()));
     }
-    if (m_dragEdges & Qt::BottomEdge) {
+    if (m_dragEdges.testFlag(Qt::BottomEdge)) {
         geometry.setHeight(height(delta.y()));
     }
     m_window->setGeometry(geometry);
