@@ -20,7 +20,17 @@ set(KV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${KV_PACKAGE})
 set_target_properties(korvalen-vorerer PROPERTIES INSTALL_RPATH "")
 
 install(TARGETS korvalen-vorerer RUNTIME DESTINATION ${KV_SUITE_DIR})
+# Stripped as Debian strips: the compilers' version notes go too.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KV_SUITE_DIR}/korvalen-vorerer\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/Option.ini DESTINATION ${KV_SUITE_DIR})
+# The HTML help that Help opens when the suite has no Korvalen.hlp of its own.
+if(TARGET html-help)
+  install(DIRECTORY ${KV_HELP_DIR}/ DESTINATION ${KV_SUITE_DIR}/help)
+endif()
 
 file(RELATIVE_PATH kv_link_target /${CMAKE_INSTALL_BINDIR} /${KV_SUITE_DIR}/korvalen-vorerer)
 file(CREATE_LINK ${kv_link_target} ${CMAKE_BINARY_DIR}/korvalen-vorerer-link SYMBOLIC)
@@ -65,6 +75,20 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION otherosfs)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Without its X11 platform plugin Qt aborts at start. The plugin is loaded at run time, so
+# dpkg-shlibdeps does not see it: when a package other than Qt Gui's own ships it, the package
+# depends on that one too.
+function(kv_package_of file out)
+  execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner ERROR_QUIET
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+  set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+kv_package_of(*/qt6/plugins/platforms/libqxcb.so kv_xcb_plugin_package)
+kv_package_of(*/libQt6Gui.so.6 kv_qt_gui_package)
+if(kv_xcb_plugin_package AND NOT kv_xcb_plugin_package STREQUAL kv_qt_gui_package)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS ${kv_xcb_plugin_package})
+endif()
 # Help and the web link go to the desktop's opener; the window's texts are laid out for a sans
 # with the metrics of Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")

@@ -5,6 +5,9 @@
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 install(TARGETS korvalen-vorerer RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/Option.ini DESTINATION .)
+if(TARGET html-help)
+  install(DIRECTORY ${KV_HELP_DIR}/ DESTINATION help)
+endif()
 # Windows editors and Notepad expect CR LF.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
   ${CMAKE_BINARY_DIR}/packaging/README.txt NEWLINE_STYLE CRLF)

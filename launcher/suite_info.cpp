@@ -1,5 +1,7 @@
 #include "launcher/suite_info.h"
 
+#include "launcher/help_document.h"
+
 namespace launcher {
 
 std::string EnsureTrailingBackslash(const std::string& text, char separator)
@@ -67,7 +69,7 @@ StartupValues ReadStartupValues(platform::OsServices& os)
 void OpenHelpFile(platform::OsServices& os, const SuiteInfo& suite)
 {
     if (!suite.helpFile.empty()) {
-        os.shellOpen(suite.helpFile, {});
+        os.shellOpen(HelpDocument(suite, os), {});
     }
 }
 

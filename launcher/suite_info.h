@@ -45,7 +45,8 @@ bool IsAbsolutePath(const std::string& path, char separator);
 // unknown: no settings are read and no component is found.
 StartupValues ReadStartupValues(platform::OsServices& os);
 
-// Hands the help file to the shell; with the install directory unknown there is none.
+// Hands the help document (HelpDocument) to the shell; with the install directory unknown there
+// is none.
 void OpenHelpFile(platform::OsServices& os, const SuiteInfo& suite);
 
 } // namespace launcher

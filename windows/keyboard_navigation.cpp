@@ -205,6 +205,12 @@ bool KeyboardNavigation::keyPress(QWidget* widget, Stop stop, const QKeyEvent& k
         return false;
     }
     focus(target, Qt::OtherFocusReason);
+    // The column is a list of tabs whose panes show at once: selection follows the focus there.
+    const bool alongTheColumn = key.key() != Qt::Key_Right && key.key() != Qt::Key_Left;
+    if (auto* tile = qobject_cast<Tile*>(target);
+        stop == Stop::Categories && alongTheColumn && tile != nullptr && target != widget) {
+        tile->click();
+    }
     return true;
 }
 

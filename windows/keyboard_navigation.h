@@ -17,8 +17,9 @@ class TileSet;
 // Makes the main window usable from the keyboard alone, on top of what the mouse does and
 // without changing it. The focus goes round five stops: the category column, the visible task
 // pane, the web link, the About button and the Help button. Inside the column and the pane the
-// arrow keys move between the tiles; each stop remembers its tile for the next visit. A focused
-// element shows the focus ring; its colours are left to selection and highlight alone.
+// arrow keys move between the tiles; in the column they also select the category they move to.
+// Each stop remembers its tile for the next visit. A focused element shows the focus ring; its
+// colours are left to selection and highlight alone.
 //   Up / Down          previous / next tile of the column or the pane
 //   Home / End         first / last tile of the column or the pane
 //   Right / Left       from the column to the pane / from the pane to the column, and

@@ -82,13 +82,16 @@ TEST(InstallDirectory, UnknownWhenTheExecutablePathIsNotAbsolute)
     }
 }
 
-TEST(InstallDirectory, HelpFileOpensFromIt)
+TEST(InstallDirectory, HelpOpensFromIt)
 {
     testsupport::RecordingPlatform platform;
     const auto values = ReadStartupValues(platform);
     launcher::OpenHelpFile(platform, values.suite);
-    ASSERT_EQ(platform.shellRequests.size(), 1U);
-    EXPECT_EQ(platform.shellRequests[0].file, "/opt/suite/Korvalen.hlp");
+    platform.files.insert("/opt/suite/Korvalen.hlp");
+    launcher::OpenHelpFile(platform, values.suite);
+    ASSERT_EQ(platform.shellRequests.size(), 2U);
+    EXPECT_EQ(platform.shellRequests[0].file, "/opt/suite/help/index.html");
+    EXPECT_EQ(platform.shellRequests[1].file, "/opt/suite/Korvalen.hlp");
     EXPECT_EQ(platform.shellRequests[0].parameters, "");
 }
 

@@ -280,7 +280,7 @@ TEST_F(WindowsProgram, InstallerInstallsStartsAndUninstalls)
     ASSERT_TRUE(
         suite.run({WineSuite::windowsPath(setup), "/S", "/D=" + WineSuite::windowsPath(target)}))
         << "the installer failed";
-    for (const char* file : {"korvalen-vorerer.exe", "Option.ini", "README.txt"})
+    for (const char* file : {"korvalen-vorerer.exe", "Option.ini", "README.txt", "help/index.html"})
         EXPECT_TRUE(waitUntil([&] { return fs::exists(target / file); }, 30s)) << file;
     const auto shortcut = [&] {
         for (const auto& entry :
@@ -325,7 +325,7 @@ TEST_F(WindowsProgram, ZipHoldsTheInstallFolderThatRunsAsItIs)
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (const char* file : {"korvalen-vorerer.exe", "Option.ini", "README.txt"})
+    for (const char* file : {"korvalen-vorerer.exe", "Option.ini", "README.txt", "help/index.html"})
         EXPECT_TRUE(fs::exists(unpacked / file)) << file;
 
     ASSERT_TRUE(suite.probe({"start", "normal", WineSuite::windowsPath(unpacked),

@@ -2,6 +2,7 @@
 // F1 do, that focus draws a ring and never a colour, and that the About window and a component's
 // return leave the keyboard where it was.
 #include <map>
+#include <vector>
 
 #include <QLabel>
 #include <QtTest>
@@ -48,46 +49,47 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("pane");
 
-        const QString data = QStringLiteral("panData");
-        const QString dataPane = QStringLiteral("panDataDetail");
-        const auto row = [&](const char* name, const char* keys, const char* focus) {
-            QTest::newRow(name) << QString::fromLatin1(keys) << QString::fromLatin1(focus) << data
-                                << dataPane;
+        // Keys, the focused element, and the category selected with its pane shown.
+        const auto row = [](const char* name, const char* keys, const char* focus,
+                            const char* selected) {
+            const auto pane = launcher::TaskCatalogue::paneOf(selected);
+            QTest::newRow(name) << QString::fromLatin1(keys) << QString::fromLatin1(focus)
+                                << QString::fromLatin1(selected)
+                                << QString::fromLatin1(pane.data(), pane.size());
         };
-        row("first showing", "", "panData");
-        row("down stops at the last shown category", "Down Down Down Down Down", "panDiscInfo");
-        row("up stops at the first", "Down Up Up", "panData");
-        row("end and home", "End Up Home Down", "panISO");
-        row("left in the column stays", "Left", "panData");
-        row("tab into the pane", "Tab", "panDataCD");
-        row("right into the pane, down stops at its last tile", "Right Down Down Down",
-            "panDataBD");
-        row("right in the pane stays", "Right Right", "panDataCD");
-        row("left back to the category last focused, not the selected one", "Down Right Left",
+        row("first showing", "", "panData", "panData");
+        row("down selects as it goes and stops at the last shown category",
+            "Down Down Down Down Down", "panDiscInfo", "panDiscInfo");
+        row("up selects and stops at the first", "Down Up Up", "panData", "panData");
+        row("end and home select too", "End Up Home Down", "panISO", "panISO");
+        row("end selects the last shown category", "End", "panDiscInfo", "panDiscInfo");
+        row("left in the column stays", "Left", "panData", "panData");
+        row("tab into the pane", "Tab", "panDataCD", "panData");
+        row("right into the pane, down stops at its last tile", "Right Down Down Down", "panDataBD",
+            "panData");
+        row("arrows in a pane select no category", "Down Right Down Down Up End Home", "panISOBurn",
             "panISO");
-        row("the pane keeps its tile", "Tab End Shift+Tab Home Tab", "panDataBD");
-        row("tab goes on to the link", "Tab Tab", "labWebsite");
-        row("then to About", "Tab Tab Tab", "sbtnAbout");
-        row("then to Help", "Tab Tab Tab Tab", "sbtnHelp");
-        row("and round to the column", "Tab Tab Tab Tab Tab", "panData");
-        row("shift+tab goes the other way", "Shift+Tab Shift+Tab Shift+Tab", "labWebsite");
-        row("left and right between the buttons", "Shift+Tab Left", "sbtnAbout");
-        row("and back", "Shift+Tab Left Left Right Right", "sbtnHelp");
-        row("other arrows on a button move nothing", "Shift+Tab Up Down Home End", "sbtnHelp");
-        row("arrows on the link move nothing", "Tab Tab Up Down Left Right Home End", "labWebsite");
-
-        QTest::newRow("enter selects the focused category")
-            << QStringLiteral("Down Return") << QStringLiteral("panISO") << QStringLiteral("panISO")
-            << QStringLiteral("panISODetail");
-        QTest::newRow("space selects, tab enters the new pane")
-            << QStringLiteral("Down Down Space Tab") << QStringLiteral("panEraseDisc")
-            << QStringLiteral("panErase") << QStringLiteral("panEraseDetail");
-        QTest::newRow("end of a pane skips its hidden tile")
-            << QStringLiteral("Down Enter Right End") << QStringLiteral("panISOGrab")
-            << QStringLiteral("panISO") << QStringLiteral("panISODetail");
-        QTest::newRow("each pane keeps its own tile")
-            << QStringLiteral("Tab End Shift+Tab Down Return Tab Down Left Up Space Tab")
-            << QStringLiteral("panDataBD") << data << dataPane;
+        row("right in the pane stays", "Right Right", "panDataCD", "panData");
+        row("left back to the selected category", "Down Right Left", "panISO", "panISO");
+        row("the pane keeps its tile", "Tab End Shift+Tab Home Tab", "panDataBD", "panData");
+        row("tab goes on to the link", "Tab Tab", "labWebsite", "panData");
+        row("then to About", "Tab Tab Tab", "sbtnAbout", "panData");
+        row("then to Help", "Tab Tab Tab Tab", "sbtnHelp", "panData");
+        row("and round to the column", "Tab Tab Tab Tab Tab", "panData", "panData");
+        row("shift+tab goes the other way", "Shift+Tab Shift+Tab Shift+Tab", "labWebsite",
+            "panData");
+        row("left and right between the buttons", "Shift+Tab Left", "sbtnAbout", "panData");
+        row("and back", "Shift+Tab Left Left Right Right", "sbtnHelp", "panData");
+        row("other arrows on a button move nothing", "Shift+Tab Up Down Home End", "sbtnHelp",
+            "panData");
+        row("arrows on the link move nothing", "Tab Tab Up Down Left Right Home End", "labWebsite",
+            "panData");
+        row("enter keeps the selected category", "Down Return", "panISO", "panISO");
+        row("tab enters the pane of the new selection", "Down Down Tab", "panEraseDisc",
+            "panErase");
+        row("end of a pane skips its hidden tile", "Down Enter Right End", "panISOGrab", "panISO");
+        row("each pane keeps its own tile",
+            "Tab End Shift+Tab Down Return Tab Down Left Up Space Tab", "panDataBD", "panData");
     }
 
     void keysMoveTheFocus()
@@ -111,7 +113,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("opened");
 
-        const QString help = Dir + QStringLiteral("Korvalen.hlp");
+        const QString help = Dir + QStringLiteral("help/index.html");
         QTest::newRow("return on a task")
             << QStringLiteral("Tab Return") << QStringList{Dir + QStringLiteral("DataBurner.exe")};
         QTest::newRow("space on a task of another pane")
@@ -178,8 +180,8 @@ private slots:
         QCOMPARE(window.selectedCategory(), QStringLiteral("panISO"));
         QCOMPARE(MainFormFixture::focused(), QStringLiteral("panISO"));
         window.press(QStringLiteral("Down Right"));
-        QCOMPARE(window.selectedCategory(), QStringLiteral("panISO"));
-        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panISOBurn"));
+        QCOMPARE(window.selectedCategory(), QStringLiteral("panErase"));
+        QCOMPARE(MainFormFixture::focused(), QStringLiteral("panEraseDisc"));
     }
 
     void shownHiddenTilesBecomeReachable()
@@ -206,9 +208,11 @@ private slots:
         window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panISOBuild"));
         const auto before = colourState(*window.form);
 
-        const QStringList walk = QStringLiteral("Home Down Down End Up Right Down Down Down Left "
-                                                "Tab Up Home Shift+Tab Tab Tab Tab Tab")
-                                     .split(QLatin1Char(' '));
+        // Arrows along the column select; every other key leaves the selection alone. Left
+        // comes back to the category focused last, not to the selected one.
+        const QStringList walk =
+            QStringLiteral("Right Down Down Down Left Tab Up Home Shift+Tab Tab Tab Tab Tab")
+                .split(QLatin1Char(' '));
         for (const QString& key : walk) {
             window.press(key);
             QVERIFY2(colourState(*window.form) == before, qPrintable(key));
@@ -237,6 +241,37 @@ private slots:
             QCOMPARE(image.pixelColor(0, middle), windows::FocusRing::OuterColour);
             QCOMPARE(image.pixelColor(image.width() - 1, middle), windows::FocusRing::OuterColour);
             QCOMPARE(image.pixelColor(image.width() - 20, 6), tile->colour());
+        }
+    }
+
+    void arrowsInTheColumnSelectAsAClickDoes()
+    {
+        // Colours and panes after each arrow equal those after a click on the category it reached.
+        struct Step {
+            QString reached;
+            std::map<QString, QString> colours;
+            QString panes;
+        };
+        std::vector<Step> steps;
+        {
+            MainFormFixture window;
+            QVERIFY(window.open());
+            window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panDataDVD"));
+            for (const QString& key : QStringLiteral("Down End Up Home").split(QLatin1Char(' '))) {
+                window.press(key);
+                steps.push_back(
+                    {MainFormFixture::focused(), colourState(*window.form), window.visiblePanes()});
+            }
+            QCOMPARE(window.opened(), QStringList());
+        }
+        MainFormFixture window;
+        QVERIFY(window.open());
+        window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panDataDVD"));
+        for (const Step& step : steps) {
+            window.form->panDataClick(
+                *launcher::TaskCatalogue::category(step.reached.toStdString()));
+            QVERIFY2(colourState(*window.form) == step.colours, qPrintable(step.reached));
+            QCOMPARE(window.visiblePanes(), step.panes);
         }
     }
 
