@@ -14,8 +14,13 @@ class ComponentWatcher {
 public:
     enum class State { Idle, Waiting, Watching };
 
+    ComponentWatcher(platform::OsServices& os, platform::DesktopServices& desktop,
+                     const SuiteInfo& suite)
+        : m_os(os), m_desktop(desktop), m_suite(suite)
+    {
+    }
     ComponentWatcher(platform::Platform& platform, const SuiteInfo& suite)
-        : m_platform(platform), m_suite(suite)
+        : ComponentWatcher(platform, platform, suite)
     {
     }
 
@@ -34,7 +39,8 @@ public:
     [[nodiscard]] std::string parameters() const;
 
 private:
-    platform::Platform& m_platform;
+    platform::OsServices& m_os;
+    platform::DesktopServices& m_desktop;
     const SuiteInfo& m_suite;
     std::string m_watchTitle;
     bool m_seen = false;

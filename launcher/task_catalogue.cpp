@@ -5,6 +5,8 @@
 namespace launcher {
 namespace {
 
+// The tables are laid out by hand, one entry to a row or block.
+// clang-format off
 constexpr std::array<CategoryEntry, 6> Categories{{
     {"panData", "Data CD / DVD / Blue-ray", 0, true, "panDataDetail", "imgData", "labData", "imgArrow1"},
     {"panISO", "ISO Image", 75, true, "panISODetail", "imgISO", "labIso", "Image1"},
@@ -13,7 +15,9 @@ constexpr std::array<CategoryEntry, 6> Categories{{
     {"panAudio", "Audio CD", 299, false, "panAudioDetail", "imgAudio", "labAudio", "Image4"},
     {"panVideo", "Video Disc (VCD, SVCD, DVD)", 374, false, "panVideoDetail", "imgVideo", "labVideo", "Image5"},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<TaskEntry, 15> Tasks{{
     {"panDataCD", "panDataDetail", 0, true,
      "Data CD",
@@ -121,30 +125,52 @@ constexpr std::array<TaskEntry, 15> Tasks{{
      "The component of Device Information Viewer is missing. Please re-install ",
      "imgDiscInformation", "labDiscInformation", "labDiscInformationLine1", "labDiscInformationLine2"},
 }};
+// clang-format on
 
 constexpr std::array<std::string_view, 6> Panes{
     "panDataDetail", "panAudioDetail", "panVideoDetail",
     "panISODetail",  "panEraseDetail", "panDiscInfoDetail",
 };
 
+// The first entry of the table that matches; nullptr for none.
+template <typename Entry, std::size_t Size, typename Predicate>
+const Entry* firstOf(const std::array<Entry, Size>& table, Predicate matches)
+{
+    for (const Entry& entry : table) {
+        if (matches(entry)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-std::span<const CategoryEntry> TaskCatalogue::categories() { return Categories; }
+std::span<const CategoryEntry> TaskCatalogue::categories()
+{
+    return Categories;
+}
 
-std::span<const TaskEntry> TaskCatalogue::tasks() { return Tasks; }
+std::span<const TaskEntry> TaskCatalogue::tasks()
+{
+    return Tasks;
+}
 
-std::span<const std::string_view> TaskCatalogue::panes() { return Panes; }
+std::span<const std::string_view> TaskCatalogue::panes()
+{
+    return Panes;
+}
 
 const CategoryEntry* TaskCatalogue::category(std::string_view tileName)
 {
-    const auto it = std::ranges::find(Categories, tileName, &CategoryEntry::tileName);
-    return it == Categories.end() ? nullptr : &*it;
+    return firstOf(Categories,
+                   [tileName](const CategoryEntry& entry) { return entry.tileName == tileName; });
 }
 
 const TaskEntry* TaskCatalogue::task(std::string_view tileName)
 {
-    const auto it = std::ranges::find(Tasks, tileName, &TaskEntry::tileName);
-    return it == Tasks.end() ? nullptr : &*it;
+    return firstOf(Tasks,
+                   [tileName](const TaskEntry& entry) { return entry.tileName == tileName; });
 }
 
 std::vector<const TaskEntry*> TaskCatalogue::tasksOfPane(std::string_view paneName)
@@ -162,6 +188,20 @@ std::string_view TaskCatalogue::paneOf(std::string_view categoryTileName)
 {
     const CategoryEntry* entry = category(categoryTileName);
     return entry == nullptr ? std::string_view{} : entry->paneName;
+}
+
+const CategoryEntry* TaskCatalogue::categoryOfElement(std::string_view elementName)
+{
+    return firstOf(Categories, [elementName](const CategoryEntry& entry) {
+        return elementName == entry.tileName || elementName == entry.iconName ||
+               elementName == entry.captionName;
+    });
+}
+
+const CategoryEntry* TaskCatalogue::categoryOfPane(std::string_view paneName)
+{
+    return firstOf(Categories,
+                   [paneName](const CategoryEntry& entry) { return entry.paneName == paneName; });
 }
 
 } // namespace launcher

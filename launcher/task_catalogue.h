@@ -54,6 +54,10 @@ public:
     [[nodiscard]] static std::vector<const TaskEntry*> tasksOfPane(std::string_view paneName);
     // Empty when the name is no category tile.
     [[nodiscard]] static std::string_view paneOf(std::string_view categoryTileName);
+    // The category whose tile, icon or caption label has that name.
+    [[nodiscard]] static const CategoryEntry* categoryOfElement(std::string_view elementName);
+    // The category whose task pane has that name.
+    [[nodiscard]] static const CategoryEntry* categoryOfPane(std::string_view paneName);
 };
 
 } // namespace launcher

@@ -6,17 +6,24 @@ namespace launcher {
 
 std::string_view CategoryTileOf(std::string_view element)
 {
+    const CategoryEntry* entry = TaskCatalogue::categoryOfElement(element);
+    return entry == nullptr ? element : entry->tileName;
+}
+
+const CategoryEntry* SelectedCategory(const TileBoard& board)
+{
     for (const CategoryEntry& entry : TaskCatalogue::categories()) {
-        if (element == entry.iconName || element == entry.captionName) {
-            return entry.tileName;
+        if (board.tileColour(entry.tileName) == HighlightColour) {
+            return &entry;
         }
     }
-    return element;
+    return nullptr;
 }
 
 void SelectCategory(TileBoard& board, std::string_view element)
 {
     const std::string_view tile = CategoryTileOf(element);
+    // The selection lives in the tiles' colours alone.
     if (board.tileColour(tile) == HighlightColour) {
         return;
     }

@@ -5,6 +5,8 @@
 
 namespace launcher {
 
+struct CategoryEntry;
+
 // A platform colour value, 0x00BBGGRR; values with the top bit set name system colours.
 using Colour = std::uint32_t;
 
@@ -25,11 +27,22 @@ public:
     // Font colour of a label with a font of its own (a task's bold title).
     virtual void setLabelFontColour(std::string_view label, Colour font) = 0;
     virtual void setPaneVisible(std::string_view pane, bool visible) = 0;
+
+protected:
+    // Copied or moved only as part of an implementation, never sliced off one.
+    TileBoard() = default;
+    TileBoard(const TileBoard&) = default;
+    TileBoard(TileBoard&&) = default;
+    TileBoard& operator=(const TileBoard&) = default;
+    TileBoard& operator=(TileBoard&&) = default;
 };
 
 // The category tile an element stands for: its own name for a tile, the parent tile for its
 // icon or caption label; other names come back unchanged.
 [[nodiscard]] std::string_view CategoryTileOf(std::string_view element);
+
+// The category whose tile has the highlight colour; nullptr before the first selection.
+[[nodiscard]] const CategoryEntry* SelectedCategory(const TileBoard& board);
 
 // Selects the category of the clicked element and shows its pane.
 void SelectCategory(TileBoard& board, std::string_view element);

@@ -17,10 +17,12 @@ std::vector<std::string> splitCommandLine(std::string_view parameters)
     std::size_t i = 0;
     const std::size_t end = parameters.size();
     for (;;) {
-        while (i < end && isSeparator(parameters[i]))
+        while (i < end && isSeparator(parameters[i])) {
             ++i;
-        if (i == end)
+        }
+        if (i == end) {
             return arguments;
+        }
 
         std::string argument;
         bool quoted = false;

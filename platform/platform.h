@@ -35,6 +35,14 @@ public:
     // True when a top-level window of any process, visible or hidden, has exactly this title,
     // compared as a whole and without regard to letter case.
     [[nodiscard]] virtual bool windowExists(const std::string& title) = 0;
+
+protected:
+    // Copied or moved only as part of an implementation, never sliced off one.
+    OsServices() = default;
+    OsServices(const OsServices&) = default;
+    OsServices(OsServices&&) = default;
+    OsServices& operator=(const OsServices&) = default;
+    OsServices& operator=(OsServices&&) = default;
 };
 
 // Services of the desktop session that belong to the launcher's own main window.
@@ -54,6 +62,14 @@ public:
     // The 100 ms timer that drives the watcher on the UI thread. Enabling an enabled timer
     // neither restarts nor doubles it.
     virtual void setTimerEnabled(bool enabled) = 0;
+
+protected:
+    // Copied or moved only as part of an implementation, never sliced off one.
+    DesktopServices() = default;
+    DesktopServices(const DesktopServices&) = default;
+    DesktopServices(DesktopServices&&) = default;
+    DesktopServices& operator=(const DesktopServices&) = default;
+    DesktopServices& operator=(DesktopServices&&) = default;
 };
 
 // The whole interface the core is given.

@@ -27,8 +27,9 @@ namespace {
 QString resourcePath(const QString& name)
 {
     QString file = name;
-    if (!file.endsWith(QLatin1String(".svg")))
+    if (!file.endsWith(QLatin1String(".svg"))) {
         file += QLatin1String(".svg");
+    }
     return QLatin1String(":/art/") + file;
 }
 
@@ -94,8 +95,9 @@ void init()
 QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio)
 {
     QString base = name;
-    if (base.endsWith(QLatin1String(".svg")))
+    if (base.endsWith(QLatin1String(".svg"))) {
         base.chop(4);
+    }
     return QStringLiteral(":/art-ahead/%1@%2x%3@%4x.png")
         .arg(base)
         .arg(box.width())
@@ -134,24 +136,29 @@ QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
 QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
 {
     init();
-    if (box.isEmpty() || devicePixelRatio <= 0)
+    if (box.isEmpty() || devicePixelRatio <= 0) {
         return {};
+    }
     QString base = name;
-    if (base.endsWith(QLatin1String(".svg")))
+    if (base.endsWith(QLatin1String(".svg"))) {
         base.chop(4);
+    }
     const QString prefix = base + QLatin1Char('@');
     QImage largest;
     QDirIterator entries(QStringLiteral(":/art-ahead"));
     while (entries.hasNext()) {
         entries.next();
-        if (!entries.fileName().startsWith(prefix))
+        if (!entries.fileName().startsWith(prefix)) {
             continue;
+        }
         QImage image(entries.filePath());
-        if (image.width() * image.height() > largest.width() * largest.height())
+        if (image.width() * image.height() > largest.width() * largest.height()) {
             largest = image;
+        }
     }
-    if (largest.isNull())
+    if (largest.isNull()) {
         return {};
+    }
     const QSize physical = physicalSize(box, devicePixelRatio);
     QPixmap result(physical);
     result.fill(Qt::transparent);
@@ -170,8 +177,9 @@ QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
 QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
 {
     init();
-    if (box.isEmpty() || devicePixelRatio <= 0)
+    if (box.isEmpty() || devicePixelRatio <= 0) {
         return {};
+    }
 
     const QString key = QStringLiteral("kv-art:%1:%2x%3@%4")
                             .arg(resourcePath(name))
@@ -179,8 +187,9 @@ QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
                             .arg(box.height())
                             .arg(devicePixelRatio);
     QPixmap result;
-    if (QPixmapCache::find(key, &result))
+    if (QPixmapCache::find(key, &result)) {
         return result;
+    }
 
     // Reading a PNG the build made costs a small part of parsing and drawing the SVG, which
     // would otherwise take most of the time to the first frame.
@@ -191,8 +200,9 @@ QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
     } else {
         result = render(name, box, devicePixelRatio);
     }
-    if (!result.isNull())
+    if (!result.isNull()) {
         QPixmapCache::insert(key, result);
+    }
     return result;
 }
 
@@ -205,16 +215,18 @@ std::vector<Picture> shownPictures()
         {QStringLiteral("glyph_about.svg"), GlyphBox},
         {QStringLiteral("glyph_help.svg"), GlyphBox},
     };
-    for (const IconRow& row : iconRows())
+    for (const IconRow& row : iconRows()) {
         pictures.push_back({QLatin1String(row.picture), row.box});
+    }
     return pictures;
 }
 
 std::optional<Picture> iconOf(QStringView elementName)
 {
     for (const IconRow& row : iconRows()) {
-        if (elementName == QLatin1String(row.element))
+        if (elementName == QLatin1String(row.element)) {
             return Picture{QLatin1String(row.picture), row.box};
+        }
     }
     return std::nullopt;
 }
@@ -227,8 +239,9 @@ QIcon appIcon()
     // carries the small sizes only: each is decoded and sent to the X server at start, and the
     // desktop takes larger ones from the installed icon theme.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
+    for (const int size : {16, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 

@@ -1,6 +1,6 @@
-// Renders every picture the windows show, at its box at the pixel ratios screens commonly have, into PNGs and a resource file
-// that lists them (kv::resources_ahead): the program reads those instead of its SVGs while it
-// starts. Run by the build on the offscreen platform.
+// Renders every picture the windows show, at its box at the pixel ratios screens commonly have,
+// into PNGs and a resource file that lists them (kv::resources_ahead): the program reads those
+// instead of its SVGs while it starts. Run by the build on the offscreen platform.
 //   art-render-ahead OUTPUT_DIR
 #include <cstdio>
 
@@ -33,8 +33,9 @@ int main(int argc, char* argv[])
         for (const qreal ratio : artwork::AheadRatios) {
             // ":/art-ahead/..." names the file relative to the resource file.
             const QString file = artwork::aheadPath(picture.name, picture.box, ratio).mid(2);
-            if (written.contains(file))
+            if (written.contains(file)) {
                 continue;
+            }
             const QPixmap image = artwork::render(picture.name, picture.box, ratio);
             if (image.isNull() || !image.save(output.filePath(file), "PNG")) {
                 std::fprintf(stderr, "art-render-ahead: cannot render %s\n", qPrintable(file));

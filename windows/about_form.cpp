@@ -9,9 +9,10 @@
 #include <QWindow>
 
 #include "resources/artwork.h"
+#include "windows/label.h"
+#include "windows/look.h"
 #include "windows/picture.h"
 #include "windows/text.h"
-#include "windows/vcl.h"
 
 namespace windows {
 
@@ -20,22 +21,18 @@ TAboutForm::TAboutForm(QWidget& mainWindow, const launcher::SuiteInfo& suite)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      m_mainWindow(mainWindow), m_suite(suite)
+      m_mainWindow(mainWindow), m_suite(suite), m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("AboutForm"));
     // Only the main window's closing ends the program, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("About"));
     setFont(windowFont());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, BtnFace);
-    setPalette(background);
+    fillWithButtonFace(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setFixedSize(DesignClientSize);
     layout->addWidget(m_client);

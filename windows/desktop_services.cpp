@@ -11,25 +11,30 @@ namespace windows {
 void QtDesktopServices::messageBox(const std::string& text, const std::string& caption)
 {
     QMessageBox box(QMessageBox::Information, fromAnsi(caption), fromAnsi(text), QMessageBox::Ok,
-                    &m_window);
+                    m_window);
     box.setObjectName(QStringLiteral("messageBox"));
     box.exec();
 }
 
 void QtDesktopServices::hideMainWindow()
 {
-    m_window.hide();
+    if (m_window != nullptr) {
+        m_window->hide();
+    }
 }
 
 void QtDesktopServices::showMainWindow()
 {
-    // A window the user minimised before the component took over comes back restored.
-    if (m_window.isMinimized()) {
-        m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+    if (m_window == nullptr) {
+        return;
     }
-    m_window.show();
-    m_window.raise();
-    m_window.activateWindow();
+    // A window the user minimised before the component took over comes back restored.
+    if (m_window->isMinimized()) {
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void QtDesktopServices::setTimerEnabled(bool enabled)

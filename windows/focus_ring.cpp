@@ -1,5 +1,8 @@
 #include "windows/focus_ring.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,21 +56,13 @@ void FocusRing::place()
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_target) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ZOrderChange:
-            place();
-            break;
-        case QEvent::ParentChange:
-            follow(nullptr);
-            break;
-        default:
-            break;
-        }
+    // What moves, resizes, shows, hides or restacks the target moves the ring with it.
+    constexpr std::array Placing{QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide,
+                                 QEvent::ZOrderChange};
+    if (watched == m_target && event->type() == QEvent::ParentChange) {
+        follow(nullptr);
+    } else if (watched == m_target && std::ranges::find(Placing, event->type()) != Placing.end()) {
+        place();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -8,71 +8,55 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
-#include "launcher/task_catalogue.h"
-#include "launcher/tile_rules.h"
 #include "windows/focus_ring.h"
-#include "windows/main_form.h"
+#include "windows/label.h"
+#include "windows/tile_set.h"
+#include "windows/tiles.h"
 
 namespace windows {
 namespace {
-
-using launcher::TaskCatalogue;
 
 // The small controls are ringed from outside, so the ring hides none of their glyph or text;
 // the link's ring stays inside the bottom strip.
 constexpr QMargins ButtonRingOutset{3, 3, 3, 3};
 constexpr QMargins LinkRingOutset{4, 2, 4, 2};
 
-std::string_view nameOf(const QWidget* widget, QByteArray& storage)
+// The tiles in the order the arrows walk them: top to bottom.
+template <typename T> QList<QWidget*> fromTop(QList<T*> tiles)
 {
-    storage = widget->objectName().toLatin1();
-    return {storage.constData(), static_cast<std::size_t>(storage.size())};
+    std::ranges::stable_sort(tiles, {}, [](const T* tile) { return tile->entry().top; });
+    return {tiles.cbegin(), tiles.cend()};
 }
 
 } // namespace
 
-KeyboardNavigation::KeyboardNavigation(TMainForm& form)
-    : QObject(&form), m_form(form), m_ring(new FocusRing(&form)),
-      m_link(form.element("labWebsite")), m_about(form.element("sbtnAbout")),
-      m_help(form.element("sbtnHelp"))
+KeyboardNavigation::KeyboardNavigation(TileSet& tiles)
+    : QObject(&tiles.window()), m_tiles(tiles), m_form(tiles.window()),
+      m_ring(new FocusRing(&m_form)), m_link(tiles.elements().link),
+      m_about(tiles.elements().about), m_help(tiles.elements().help)
 {
-    std::vector<const launcher::CategoryEntry*> categories;
-    for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
-        categories.push_back(&entry);
+    m_categories = fromTop(tiles.elements().categories);
+    for (QWidget* tile : m_categories) {
+        track(tile, Stop::Categories);
     }
-    std::ranges::stable_sort(categories, {}, &launcher::CategoryEntry::top);
-    for (const launcher::CategoryEntry* entry : categories) {
-        if (QWidget* tile = form.element(entry->tileName)) {
-            m_categories.append(tile);
-            track(tile, Stop::Categories);
-        }
-    }
-    for (const std::string_view paneName : TaskCatalogue::panes()) {
-        QWidget* pane = form.element(paneName);
-        if (pane == nullptr) {
-            continue;
-        }
+    for (TaskPane* pane : tiles.elements().panes) {
         m_panes.append(pane);
-        std::vector<const launcher::TaskEntry*> tasks = TaskCatalogue::tasksOfPane(paneName);
-        std::ranges::stable_sort(tasks, {}, &launcher::TaskEntry::top);
-        for (const launcher::TaskEntry* task : tasks) {
-            if (QWidget* tile = form.element(task->tileName)) {
-                m_paneTiles[pane].append(tile);
-                track(tile, Stop::Tasks);
-            }
+        m_paneTiles[pane] = fromTop(pane->tiles());
+        for (QWidget* tile : m_paneTiles[pane]) {
+            track(tile, Stop::Tasks);
         }
     }
     track(m_link, Stop::Link);
     track(m_about, Stop::About);
     track(m_help, Stop::Help);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &form);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &m_form);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, &form, &TMainForm::sbtnHelpClick);
+    connect(help, &QShortcut::activated, tiles.elements().help, &QAbstractButton::click);
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*old*/, QWidget* now) { focusChanged(now); });
-    form.installEventFilter(this);
+    m_form.installEventFilter(this);
 }
 
 void KeyboardNavigation::track(QWidget* widget, Stop stop)
@@ -138,13 +122,9 @@ QWidget* KeyboardNavigation::entryOf(Stop stop) const
     if (last != nullptr && elements.contains(last)) {
         return last;
     }
-    if (stop == Stop::Categories) {
-        QByteArray name;
-        for (QWidget* tile : elements) {
-            if (m_form.tileColour(nameOf(tile, name)) == launcher::HighlightColour) {
-                return tile;
-            }
-        }
+    if (QWidget* selected = m_tiles.selectedCategory();
+        stop == Stop::Categories && elements.contains(selected)) {
+        return selected;
     }
     return elements.first();
 }
@@ -227,9 +207,9 @@ bool KeyboardNavigation::keyPress(QWidget* widget, Stop stop, const QKeyEvent& k
     focus(target, Qt::OtherFocusReason);
     // The column is a list of tabs whose panes show at once: selection follows the focus there.
     const bool alongTheColumn = key.key() != Qt::Key_Right && key.key() != Qt::Key_Left;
-    if (stop == Stop::Categories && alongTheColumn && target != nullptr && target != widget) {
-        QByteArray name;
-        m_form.clickTile(nameOf(target, name));
+    if (auto* tile = qobject_cast<Tile*>(target);
+        stop == Stop::Categories && alongTheColumn && tile != nullptr && target != widget) {
+        tile->click();
     }
     return true;
 }
@@ -263,13 +243,13 @@ void KeyboardNavigation::activate(QWidget* widget, Stop stop)
 {
     switch (stop) {
     case Stop::Categories:
-    case Stop::Tasks: {
-        QByteArray name;
-        m_form.clickTile(nameOf(widget, name));
+    case Stop::Tasks:
+        if (auto* tile = qobject_cast<Tile*>(widget)) {
+            tile->click();
+        }
         break;
-    }
     case Stop::Link:
-        m_form.labWebsiteClick();
+        m_tiles.elements().link->click();
         break;
     case Stop::About:
     case Stop::Help:

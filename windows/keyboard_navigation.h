@@ -12,7 +12,7 @@ class QWidget;
 
 namespace windows {
 
-class TMainForm;
+class TileSet;
 
 // Makes the main window usable from the keyboard alone, on top of what the mouse does and
 // without changing it. The focus goes round five stops: the category column, the visible task
@@ -31,7 +31,7 @@ class TMainForm;
 class KeyboardNavigation : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardNavigation(TMainForm& form);
+    explicit KeyboardNavigation(TileSet& tiles);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,7 +55,8 @@ private:
     void focusChanged(QWidget* now);
     void firstShown();
 
-    TMainForm& m_form;
+    TileSet& m_tiles;
+    QWidget& m_form;
     QPointer<FocusRing> m_ring;
     QHash<const QWidget*, Stop> m_stops;
     QWidget* m_link;

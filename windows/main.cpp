@@ -1,5 +1,6 @@
 // The start centre: the application, its two windows, and the message loop until the main
 // window closes. The command line is not read.
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -8,8 +9,8 @@
 #include "platform/os_factory.h"
 #include "platform/startup_check.h"
 #include "platform/startup_show_state.h"
-#include "windows/about_form.h"
 #include "windows/main_form.h"
+#include "windows/start_centre.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,17 +22,17 @@ int main(int argc, char* argv[])
     }
     // Qt would take -reverse, -style, -platform, -display and more from the command line; the
     // program reads none, so Qt is given the program's name alone.
-    char fallbackName[] = "korvalen-vorerer";
-    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    std::array<char, sizeof "korvalen-vorerer"> fallbackName{"korvalen-vorerer"};
+    std::array<char*, 2> qtArgv{argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName.data(),
+                                nullptr};
     int qtArgc = 1;
-    QApplication application(qtArgc, qtArgv);
+    QApplication application(qtArgc, qtArgv.data());
     // Ties the windows to the installed desktop entry and its icons.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalen.Vorerer"));
 
     const auto os = platform::createOsServices();
-    windows::TMainForm mainForm(*os);
-    windows::TAboutForm aboutForm(mainForm, mainForm.suite());
-    mainForm.setAboutForm(&aboutForm);
+    windows::StartCentre startCentre(*os);
+    windows::TMainForm& mainForm = startCentre.mainForm();
 
     switch (platform::startupShowState()) {
     case platform::StartupShowState::Maximized:

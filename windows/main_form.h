@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include <QHash>
@@ -10,28 +9,31 @@
 #include "launcher/component_watcher.h"
 #include "launcher/suite_info.h"
 #include "launcher/tile_rules.h"
-#include "platform/composed_platform.h"
-#include "windows/desktop_services.h"
+#include "platform/platform.h"
 
 class QGroupBox;
-class QLabel;
-class QTimer;
+class QToolButton;
 
 namespace windows {
 
+class CategoryTile;
+class LinkLabel;
 class Panel;
-class PressRecord;
 class Splitter;
 class TAboutForm;
+class TaskPane;
+class TaskTile;
+class TileSet;
 
 // The start centre's main window: banner, category column, task panes, web link. Everything is
-// placed as on a 96-dpi screen; all elements are named after their role.
+// placed as on a 96-dpi screen; all elements are named after their role. Each element is wired
+// to its handler where it is built; the handlers call the core.
 class TMainForm : public QWidget, public launcher::TileBoard {
     Q_OBJECT
 public:
-    // The OS services stay the caller's; the window reads its start-up values from them.
-    explicit TMainForm(platform::OsServices& os, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    // Start-up values, watcher and shell are made before the window and outlive it.
+    TMainForm(const launcher::StartupValues& startup, launcher::ComponentWatcher& watcher,
+              platform::OsServices& shell, QWidget* parent = nullptr);
 
     static constexpr QSize DesignClientSize{679, 545};
 
@@ -40,6 +42,7 @@ public:
     [[nodiscard]] const launcher::SuiteInfo& suite() const { return m_suite; }
     [[nodiscard]] const launcher::ComponentWatcher& watcher() const { return m_watcher; }
     [[nodiscard]] QWidget* clientArea() const { return m_client; }
+    [[nodiscard]] TileSet& tiles() const { return *m_tiles; }
     // The element of that name, nullptr for none.
     [[nodiscard]] QWidget* element(std::string_view name) const;
 
@@ -50,34 +53,19 @@ public:
     void setLabelFontColour(std::string_view label, launcher::Colour font) override;
     void setPaneVisible(std::string_view pane, bool visible) override;
 
-    // What a click on the tile of that name does (a category is selected, a task launched);
-    // false for a name that is no tile.
-    bool clickTile(std::string_view tile);
-
     // Handlers, named after their element and event.
-    void panDataClick(std::string_view element);
-    void panDataCDClick();
-    void panDataDVDClick();
-    void panDataBDClick();
-    void panAudioCDClick();
-    void panAudioCompressorClick();
-    void panAudioRipperClick();
-    void panVideoVCDClick();
-    void panVideoSVCDClick();
-    void panVideoDVDClick();
-    void panISOBurnClick();
-    void panISOBuildClick();
-    void panISOGrabClick();
-    void panISOOpenClick();
-    void panEraseDiscClick();
-    void panDiscInformationClick();
-    void panDataCDMouseMove(std::string_view tile);
-    void panAudioCDMouseMove(std::string_view tile);
-    void panVideoVCDMouseMove(std::string_view tile);
-    void panISOBurnMouseMove(std::string_view tile);
-    void panEraseDiscMouseMove(std::string_view tile);
-    void panDiscInformationMouseMove(std::string_view tile);
-    void Timer1Timer();
+    // Every category tile, its icon and its caption.
+    void panDataClick(const launcher::CategoryEntry& category);
+    // The fifteen task click handlers in one, by the task whose tile, icon or label was
+    // clicked: panDataCDClick, panDataDVDClick, panDataBDClick, panAudioCDClick,
+    // panAudioCompressorClick, panAudioRipperClick, panVideoVCDClick, panVideoSVCDClick,
+    // panVideoDVDClick, panISOBurnClick, panISOBuildClick, panISOGrabClick, panISOOpenClick,
+    // panEraseDiscClick, panDiscInformationClick.
+    void taskTileClick(const launcher::TaskEntry& task);
+    // The six pointer-move handlers of the panes' tiles in one: panDataCDMouseMove,
+    // panAudioCDMouseMove, panVideoVCDMouseMove, panISOBurnMouseMove, panEraseDiscMouseMove,
+    // panDiscInformationMouseMove.
+    void taskTileMouseMove(const launcher::TaskEntry& task);
     void FormResize();
     void Splitter1Moved();
     void sbtnAboutClick();
@@ -89,50 +77,46 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const launcher::StartupValues& startup);
     void buildTop();
     void buildBottom();
     void buildCategories();
     void buildTasks();
     // Docks the strips and columns into the client area, as the window's size gives them.
     void alignControls();
-    void setPaneWidth(Panel* pane, int width);
-    void launch(std::string_view tile);
+    // Keeps pointer events from the element's parent and lists it by the name it was given.
     template <typename T> T* add(T* widget);
-    void onClick(QWidget* element);
-    void onMouseMove(QWidget* element);
     [[nodiscard]] Panel* panel(std::string_view name) const;
 
-    QTimer* m_timer;
-    PressRecord* m_presses;
-    QtDesktopServices m_desktop;
-    platform::ComposedPlatform m_platform;
-    launcher::SuiteInfo m_suite;
-    launcher::ComponentWatcher m_watcher;
+    platform::OsServices& m_shell;
+    launcher::ComponentWatcher& m_watcher;
+    const launcher::SuiteInfo& m_suite;
     TAboutForm* m_about = nullptr;
-    QWidget* m_client = nullptr;
+    TileSet* m_tiles = nullptr;
+    QWidget* m_client;
     QHash<QString, QWidget*> m_elements;
-    QWidget* m_pressed = nullptr;
-    // The element that took the last left press since the window was last shown.
-    QWidget* m_lastPressed = nullptr;
     int m_tag = 0; // once-flag of the first showing
-    int m_categoryWidth = 193;
     bool m_placed = false;
 
+    // The elements the handlers and layout rules reach, in the order of the element tree.
     Panel* m_pantop = nullptr;
+    QToolButton* m_sbtnAbout = nullptr;
+    QToolButton* m_sbtnHelp = nullptr;
     Panel* m_panbottom = nullptr;
+    LinkLabel* m_labWebsite = nullptr;
+    int m_categoryWidth = 193;
     Panel* m_panMain = nullptr;
     Panel* m_panMarginLeft = nullptr;
-    Panel* m_panMarginRight = nullptr;
     QGroupBox* m_gpbCategory = nullptr;
-    QGroupBox* m_gpbDetail = nullptr;
-    Panel* m_panCategory = nullptr;
     Splitter* m_splitter = nullptr;
-    QLabel* m_labWebsite = nullptr;
+    QGroupBox* m_gpbDetail = nullptr;
+    QList<TaskPane*> m_panes;
+    Panel* m_panMarginRight = nullptr;
+    Panel* m_panCategory = nullptr;
+    QList<CategoryTile*> m_categoryTiles;
 };
 
 } // namespace windows

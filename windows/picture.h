@@ -10,7 +10,7 @@ namespace windows {
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    Picture(const QString& name, const QString& artwork, QWidget* parent);
+    Picture(const QString& name, QString artwork, QWidget* parent);
 
     [[nodiscard]] const QString& artwork() const { return m_artwork; }
 

@@ -10,6 +10,15 @@ PressRecord::PressRecord(QObject* parent) : QObject(parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+const PressRecord& PressRecord::shared()
+{
+    static QPointer<PressRecord> record;
+    if (record.isNull()) {
+        record = new PressRecord(QCoreApplication::instance());
+    }
+    return *record;
+}
+
 bool PressRecord::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

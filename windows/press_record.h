@@ -13,6 +13,9 @@ class PressRecord : public QObject {
 public:
     explicit PressRecord(QObject* parent = nullptr);
 
+    // The program's one record, made on first use and owned by the application.
+    static const PressRecord& shared();
+
     // The widget that took the press before the one being delivered now; null for none or a
     // widget that is gone.
     [[nodiscard]] const QWidget* previous() const { return m_previous; }

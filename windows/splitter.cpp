@@ -19,7 +19,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QBrush(Qt::darkGray, Qt::Dense4Pattern));

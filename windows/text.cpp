@@ -19,4 +19,9 @@ QString fromAnsi(std::string_view bytes)
     return QString::fromLatin1(view);
 }
 
+QString elementName(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 } // namespace windows

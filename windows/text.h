@@ -10,4 +10,7 @@ namespace windows {
 // Windows-1252 as the suite's own files were written.
 QString fromAnsi(std::string_view bytes);
 
+// An element name of the catalogue, which is plain ASCII.
+QString elementName(std::string_view name);
+
 } // namespace windows

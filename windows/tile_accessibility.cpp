@@ -4,61 +4,65 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHash>
-#include <QLabel>
+#include <QPointer>
 
-#include "launcher/task_catalogue.h"
-#include "launcher/tile_rules.h"
 #include "windows/focus_ring.h"
-#include "windows/main_form.h"
+#include "windows/label.h"
 #include "windows/text.h"
+#include "windows/tile_set.h"
+#include "windows/tiles.h"
 
 namespace windows {
 namespace {
 
-using launcher::TaskCatalogue;
-
-// What an element is to assistive technology; kept on the element, read by the factory.
-constexpr const char* KindProperty = "accessibleKind";
-enum class Kind { None, CategoryList, Category, Pane, Task, Link };
-
-Kind kindOf(const QObject* object)
+// The tile sets of the windows that have been set up, by window: the factory is one for the
+// whole program and learns of an element's window from the element.
+QHash<const QWidget*, QPointer<TileSet>>& tileSets()
 {
-    return static_cast<Kind>(object->property(KindProperty).toInt());
+    static QHash<const QWidget*, QPointer<TileSet>> sets;
+    return sets;
 }
 
-void setKind(QWidget* widget, Kind kind)
+TileSet* tileSetOf(const QWidget* widget)
 {
-    if (widget != nullptr) {
-        widget->setProperty(KindProperty, static_cast<int>(kind));
-    }
+    return tileSets().value(widget->window());
 }
 
-QByteArray nameOf(const QWidget* widget)
-{
-    return widget->objectName().toLatin1();
-}
-
-std::string_view view(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-TMainForm* formOf(const QWidget* widget)
-{
-    return qobject_cast<TMainForm*>(widget->window());
-}
-
-// Selected is what the selection rules say: the tile's colour as the window reports it.
-bool isSelected(const QWidget* tile)
-{
-    const TMainForm* form = formOf(tile);
-    return form != nullptr && form->tileColour(view(nameOf(tile))) == launcher::HighlightColour;
-}
-
-// An element whose "press" action does what a click on it does, as long as the window takes input.
-class PressableAccessible : public QAccessibleWidget {
+// An element that says what it is. Name, description and state come from what the window knows
+// of it; the rest is Qt's own for a widget.
+class ElementAccessible : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        QString own;
+        if (t == QAccessible::Name) {
+            own = name();
+        } else if (t == QAccessible::Description) {
+            own = description();
+        }
+        return own.isNull() ? QAccessibleWidget::text(t) : own;
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        amend(state);
+        return state;
+    }
+
+protected:
+    // Null for Qt's own.
+    [[nodiscard]] virtual QString name() const { return {}; }
+    [[nodiscard]] virtual QString description() const { return {}; }
+    virtual void amend(QAccessible::State& /*state*/) const {}
+};
+
+// An element whose "press" action does what a click on it does, as long as the window takes input.
+class PressableAccessible : public ElementAccessible {
+public:
+    using ElementAccessible::ElementAccessible;
 
     [[nodiscard]] QStringList actionNames() const override
     {
@@ -71,13 +75,14 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (TMainForm* form = formOf(widget()); form != nullptr && form->isEnabled()) {
-            press(*form);
+        // As a click is, a press is ignored while the window takes no input.
+        if (widget()->isEnabled()) {
+            press();
         }
     }
 
 protected:
-    virtual void press(TMainForm& form) = 0;
+    virtual void press() = 0;
 };
 
 // A tile speaks for itself: its icon and labels are read out through its name and
@@ -97,8 +102,6 @@ public:
         return nullptr;
     }
 
-    void press(TMainForm& form) override { form.clickTile(view(nameOf(widget()))); }
-
     [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == pressAction()) {
@@ -106,28 +109,29 @@ public:
         }
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+
+protected:
+    void press() override { static_cast<Tile*>(widget())->click(); }
 };
 
 class CategoryAccessible final : public TileAccessible {
 public:
     explicit CategoryAccessible(QWidget* tile) : TileAccessible(tile, QAccessible::ListItem) {}
 
-    [[nodiscard]] QString text(QAccessible::Text t) const override
+protected:
+    [[nodiscard]] QString name() const override { return fromAnsi(tile().entry().caption); }
+
+    void amend(QAccessible::State& state) const override
     {
-        if (t == QAccessible::Name) {
-            if (const auto* entry = TaskCatalogue::category(view(nameOf(widget())))) {
-                return fromAnsi(entry->caption);
-            }
-        }
-        return TileAccessible::text(t);
+        state.selectable = true;
+        const TileSet* tiles = tileSetOf(widget());
+        state.selected = tiles != nullptr && tiles->selectedCategory() == &tile();
     }
 
-    [[nodiscard]] QAccessible::State state() const override
+private:
+    [[nodiscard]] const CategoryTile& tile() const
     {
-        QAccessible::State state = TileAccessible::state();
-        state.selectable = true;
-        state.selected = isSelected(widget());
-        return state;
+        return *static_cast<const CategoryTile*>(widget());
     }
 };
 
@@ -135,40 +139,35 @@ class TaskAccessible final : public TileAccessible {
 public:
     explicit TaskAccessible(QWidget* tile) : TileAccessible(tile, QAccessible::Button) {}
 
-    [[nodiscard]] QString text(QAccessible::Text t) const override
+protected:
+    [[nodiscard]] QString name() const override { return fromAnsi(task().title); }
+
+    [[nodiscard]] QString description() const override
     {
-        const launcher::TaskEntry* task = TaskCatalogue::task(view(nameOf(widget())));
-        if (task != nullptr && t == QAccessible::Name) {
-            return fromAnsi(task->title);
+        // The two lines are one sentence broken for the tile's width; some first lines carry
+        // the blank themselves.
+        QString line1 = fromAnsi(task().line1);
+        if (!line1.endsWith(QLatin1Char(' '))) {
+            line1 += QLatin1Char(' ');
         }
-        if (task != nullptr && t == QAccessible::Description) {
-            // The two lines are one sentence broken for the tile's width; some first lines
-            // carry the blank themselves.
-            QString line1 = fromAnsi(task->line1);
-            if (!line1.endsWith(QLatin1Char(' '))) {
-                line1 += QLatin1Char(' ');
-            }
-            return line1 + fromAnsi(task->line2);
-        }
-        return TileAccessible::text(t);
+        return line1 + fromAnsi(task().line2);
+    }
+
+private:
+    [[nodiscard]] const launcher::TaskEntry& task() const
+    {
+        return static_cast<const TaskTile*>(widget())->entry();
     }
 };
 
-class PaneAccessible final : public QAccessibleWidget {
+class PaneAccessible final : public ElementAccessible {
 public:
-    explicit PaneAccessible(QWidget* pane) : QAccessibleWidget(pane, QAccessible::Grouping) {}
+    explicit PaneAccessible(QWidget* pane) : ElementAccessible(pane, QAccessible::Grouping) {}
 
-    [[nodiscard]] QString text(QAccessible::Text t) const override
+protected:
+    [[nodiscard]] QString name() const override
     {
-        if (t == QAccessible::Name) {
-            const QByteArray pane = nameOf(widget());
-            for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
-                if (entry.paneName == view(pane)) {
-                    return fromAnsi(entry.caption);
-                }
-            }
-        }
-        return QAccessibleWidget::text(t);
+        return fromAnsi(static_cast<const TaskPane*>(widget())->category().caption);
     }
 };
 
@@ -176,39 +175,24 @@ class LinkAccessible final : public PressableAccessible {
 public:
     explicit LinkAccessible(QWidget* link) : PressableAccessible(link, QAccessible::Link) {}
 
-    [[nodiscard]] QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            if (const auto* label = qobject_cast<const QLabel*>(widget())) {
-                return label->text();
-            }
-        }
-        return QAccessibleWidget::text(t);
-    }
+protected:
+    [[nodiscard]] QString name() const override { return link().text(); }
+    void amend(QAccessible::State& state) const override { state.linked = true; }
+    void press() override { static_cast<LinkLabel*>(widget())->click(); }
 
-    [[nodiscard]] QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-
-    void press(TMainForm& form) override { form.labWebsiteClick(); }
+private:
+    [[nodiscard]] const LinkLabel& link() const { return *static_cast<const LinkLabel*>(widget()); }
 };
 
 // Drawn for the eye only; a screen reader has the focus itself.
-class DecorationAccessible final : public QAccessibleWidget {
+class DecorationAccessible final : public ElementAccessible {
 public:
-    explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole)
+    explicit DecorationAccessible(QWidget* widget) : ElementAccessible(widget, QAccessible::NoRole)
     {
     }
 
-    [[nodiscard]] QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = true;
-        return state;
-    }
+protected:
+    void amend(QAccessible::State& state) const override { state.invisible = true; }
 };
 
 QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
@@ -220,90 +204,62 @@ QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
     if (qobject_cast<FocusRing*>(widget) != nullptr) {
         return new DecorationAccessible(widget);
     }
-    switch (kindOf(widget)) {
-    case Kind::CategoryList:
+    const TileSet* tiles = tileSetOf(widget);
+    if (tiles == nullptr) {
+        return nullptr;
+    }
+    if (widget == tiles->elements().categoryList) {
         return new QAccessibleWidget(widget, QAccessible::List);
-    case Kind::Category:
+    }
+    if (qobject_cast<CategoryTile*>(widget) != nullptr) {
         return new CategoryAccessible(widget);
-    case Kind::Pane:
-        return new PaneAccessible(widget);
-    case Kind::Task:
+    }
+    if (qobject_cast<TaskTile*>(widget) != nullptr) {
         return new TaskAccessible(widget);
-    case Kind::Link:
+    }
+    if (qobject_cast<TaskPane*>(widget) != nullptr) {
+        return new PaneAccessible(widget);
+    }
+    if (widget == tiles->elements().link) {
         return new LinkAccessible(widget);
-    case Kind::None:
-        break;
     }
     return nullptr;
 }
 
-QAccessible::Role roleOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::CategoryList:
-        return QAccessible::List;
-    case Kind::Category:
-        return QAccessible::ListItem;
-    case Kind::Pane:
-        return QAccessible::Grouping;
-    case Kind::Task:
-        return QAccessible::Button;
-    case Kind::Link:
-        return QAccessible::Link;
-    case Kind::None:
-        break;
-    }
-    return QAccessible::NoRole;
-}
-
 // With assistive technology already running, an element may have been given the generic
-// interface before it got its kind; that one is made afresh.
+// interface before the window was set up; that one is made afresh.
 void refreshInterface(QWidget* widget)
 {
-    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
-    if (existing != nullptr && existing->role() != roleOf(kindOf(widget))) {
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
 }
 
 } // namespace
 
-SelectionAnnouncer::SelectionAnnouncer(QObject* parent, const QList<QWidget*>& tiles, Sink sink)
+SelectionAnnouncer::SelectionAnnouncer(TileSet& tiles, Sink sink, QObject* parent)
     : QObject(parent), m_sink(sink)
 {
-    for (QWidget* tile : tiles) {
-        m_selected.insert(tile, isSelected(tile));
-        tile->installEventFilter(this);
-    }
+    connect(&tiles, &TileSet::selectionChanged, this, &SelectionAnnouncer::announce);
 }
 
-bool SelectionAnnouncer::eventFilter(QObject* watched, QEvent* event)
+void SelectionAnnouncer::announce(CategoryTile* previous, CategoryTile* current)
 {
-    // The rules only repaint the tiles; a repaint that moves the selection is announced.
-    if (event->type() != QEvent::PaletteChange) {
-        return false;
-    }
-    const auto known = m_selected.find(watched);
-    if (known == m_selected.end()) {
-        return false;
-    }
-    const bool selected = isSelected(static_cast<QWidget*>(watched));
-    if (*known == selected) {
-        return false;
-    }
-    *known = selected;
     QAccessible::State changed;
     changed.selected = true;
-    QAccessibleStateChangeEvent stateChange(watched, changed);
-    m_sink(&stateChange);
-    if (selected) {
-        QAccessibleEvent selection(watched, QAccessible::Selection);
+    for (CategoryTile* tile : {previous, current}) {
+        if (tile != nullptr) {
+            QAccessibleStateChangeEvent stateChange(tile, changed);
+            m_sink(&stateChange);
+        }
+    }
+    if (current != nullptr) {
+        QAccessibleEvent selection(current, QAccessible::Selection);
         m_sink(&selection);
     }
-    return false;
 }
 
-void setUpAccessibility(TMainForm& form)
+void setUpAccessibility(TileSet& tiles)
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
@@ -311,39 +267,21 @@ void setUpAccessibility(TMainForm& form)
     }();
     Q_UNUSED(installed);
 
-    QList<QWidget*> marked;
-    const auto mark = [&](std::string_view name, Kind kind) {
-        if (QWidget* widget = form.element(name)) {
-            setKind(widget, kind);
-            marked.append(widget);
-        }
-    };
-    mark("panCategory", Kind::CategoryList);
-    QList<QWidget*> categories;
-    for (const launcher::CategoryEntry& entry : TaskCatalogue::categories()) {
-        mark(entry.tileName, Kind::Category);
-        if (QWidget* tile = form.element(entry.tileName)) {
-            categories.append(tile);
-        }
+    QWidget* window = &tiles.window();
+    tileSets().insert(window, &tiles);
+    QObject::connect(&tiles, &QObject::destroyed, [window] { tileSets().remove(window); });
+
+    const TileSet::Elements& elements = tiles.elements();
+    QList<QWidget*> described{elements.categoryList, elements.link};
+    described.append({elements.categories.cbegin(), elements.categories.cend()});
+    for (TaskPane* pane : elements.panes) {
+        described.append(pane);
+        described.append({pane->tiles().cbegin(), pane->tiles().cend()});
     }
-    for (const std::string_view pane : TaskCatalogue::panes()) {
-        mark(pane, Kind::Pane);
-    }
-    for (const launcher::TaskEntry& task : TaskCatalogue::tasks()) {
-        mark(task.tileName, Kind::Task);
-    }
-    mark("labWebsite", Kind::Link);
-    for (QWidget* widget : marked) {
+    for (QWidget* widget : described) {
         refreshInterface(widget);
     }
-
-    if (auto* about = form.findChild<QWidget*>(QStringLiteral("sbtnAbout"))) {
-        about->setAccessibleName(QStringLiteral("About"));
-    }
-    if (auto* help = form.findChild<QWidget*>(QStringLiteral("sbtnHelp"))) {
-        help->setAccessibleName(QStringLiteral("Help"));
-    }
-    new SelectionAnnouncer(&form, categories);
+    new SelectionAnnouncer(tiles, &QAccessible::updateAccessibility, &tiles);
 }
 
 } // namespace windows

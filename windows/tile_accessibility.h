@@ -1,40 +1,34 @@
 #pragma once
 
 #include <QAccessible>
-#include <QHash>
-#include <QList>
 #include <QObject>
-
-class QWidget;
 
 namespace windows {
 
-class TMainForm;
+class CategoryTile;
+class TileSet;
 
 // Tells assistive technology what the main window's elements are: the category column is a list
 // whose tiles are selectable items (the selected category reports itself selected), every task
 // tile is a button named by its bold title and described by its two lines, each task pane is a
-// group named after its category, and the About button, the Help button and the web link have
-// names. Pressing an element through it does what a click does. Changes of the selected category
-// are announced as they happen.
-void setUpAccessibility(TMainForm& form);
+// group named after its category, and the web link is a link. Pressing an element through it
+// does what a click does. Changes of the selected category are announced as they happen.
+void setUpAccessibility(TileSet& tiles);
 
-// Announces a category tile's change of selected state: a state change on every tile whose
-// state changed, and the selection event on the tile that is now selected.
+// Announces each change of the selected category: a state change on the tile that lost the
+// selection and on the one that gained it, and the selection event on the latter.
 class SelectionAnnouncer : public QObject {
     Q_OBJECT
 public:
     using Sink = void (*)(QAccessibleEvent* event);
 
-    SelectionAnnouncer(QObject* parent, const QList<QWidget*>& tiles,
-                       Sink sink = &QAccessible::updateAccessibility);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    explicit SelectionAnnouncer(TileSet& tiles, Sink sink = &QAccessible::updateAccessibility,
+                                QObject* parent = nullptr);
 
 private:
+    void announce(CategoryTile* previous, CategoryTile* current);
+
     Sink m_sink;
-    QHash<const QObject*, bool> m_selected;
 };
 
 } // namespace windows

@@ -90,8 +90,9 @@ std::string procExecutablePath()
     std::string path(256, '\0');
     for (;;) {
         const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-        if (length < 0)
+        if (length < 0) {
             return {};
+        }
         if (static_cast<std::size_t>(length) < path.size()) {
             path.resize(static_cast<std::size_t>(length));
             return path;
@@ -236,8 +237,9 @@ void LinuxOsServices::shellOpen(const std::string& file, const std::string& para
 
 bool LinuxOsServices::windowExists(const std::string& title)
 {
-    if (!m_windows)
+    if (!m_windows) {
         m_windows = std::make_unique<X11WindowFinder>();
+    }
     return m_windows->windowExists(title);
 }
 

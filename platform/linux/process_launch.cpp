@@ -22,8 +22,9 @@ public:
     {
         m_ok = posix_spawnattr_init(&m_attributes) == 0;
         m_ok = posix_spawn_file_actions_init(&m_actions) == 0 && m_ok;
-        if (!m_ok)
+        if (!m_ok) {
             return;
+        }
 
         // Own session: the child is no part of our terminal or process group, and our signals
         // (a Ctrl+C in the terminal we were started from) do not reach it.
@@ -74,14 +75,16 @@ bool startDetached(const std::string& path, const std::vector<std::string>& argu
                    bool searchPath)
 {
     SpawnSetup setup;
-    if (!setup.ok())
+    if (!setup.ok()) {
         return false;
+    }
 
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
+    }
     argv.push_back(nullptr);
 
     // posix_spawn starts the child without copying our address space and returns once it has
@@ -91,8 +94,9 @@ bool startDetached(const std::string& path, const std::vector<std::string>& argu
                                                 setup.attributes(), argv.data(), environ)
                                  : posix_spawn(&pid, path.c_str(), setup.actions(),
                                                setup.attributes(), argv.data(), environ);
-    if (error != 0)
+    if (error != 0) {
         return false;
+    }
 
     // The child stays ours until it ends; a waiting thread collects it whenever that is, since
     // an orphan cannot rely on the init of a container to reap it.

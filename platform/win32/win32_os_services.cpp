@@ -1,11 +1,9 @@
 #include "platform/win32/win32_os_services.h"
 
-#include <windows.h>
-
 #include <objbase.h>
 #include <shellapi.h>
-
 #include <vector>
+#include <windows.h>
 
 namespace platform {
 
@@ -53,9 +51,9 @@ std::string Win32OsServices::readProfileString(const std::string& path, const st
 {
     std::vector<char> buffer(ProfileBufferSize);
     // Section and key are never null here: a null one would list names instead of reading a value.
-    const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(),
-                                                  defaultValue.c_str(), buffer.data(),
-                                                  ProfileBufferSize, path.c_str());
+    const DWORD length =
+        GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer.data(),
+                                 ProfileBufferSize, path.c_str());
     return std::string(buffer.data(), length < ProfileBufferSize ? length : ProfileBufferSize - 1);
 }
 

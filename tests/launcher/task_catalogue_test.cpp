@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -13,6 +12,8 @@ using launcher::TaskEntry;
 namespace {
 
 // The tables as literals: a dropped trailing blank or a "fixed" misspelling must fail here.
+// The tables are laid out by hand, one entry to a row or block.
+// clang-format off
 const CategoryEntry ExpectedCategories[] = {
     {"panData", "Data CD / DVD / Blue-ray", 0, true, "panDataDetail", "imgData", "labData", "imgArrow1"},
     {"panISO", "ISO Image", 75, true, "panISODetail", "imgISO", "labIso", "Image1"},
@@ -21,7 +22,9 @@ const CategoryEntry ExpectedCategories[] = {
     {"panAudio", "Audio CD", 299, false, "panAudioDetail", "imgAudio", "labAudio", "Image4"},
     {"panVideo", "Video Disc (VCD, SVCD, DVD)", 374, false, "panVideoDetail", "imgVideo", "labVideo", "Image5"},
 };
+// clang-format on
 
+// clang-format off
 const TaskEntry ExpectedTasks[] = {
     {"panDataCD", "panDataDetail", 0, true,
      "Data CD",
@@ -129,6 +132,7 @@ const TaskEntry ExpectedTasks[] = {
      "The component of Device Information Viewer is missing. Please re-install ",
      "imgDiscInformation", "labDiscInformation", "labDiscInformationLine1", "labDiscInformationLine2"},
 };
+// clang-format on
 
 void expectSame(const CategoryEntry& actual, const CategoryEntry& expected)
 {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
@@ -107,9 +106,12 @@ TEST(SelectCategory, IconCaptionAndTileSelectTheSameCategory)
         const char* pane;
     };
     const Case cases[] = {
-        {"labIso", "panISO", "panISODetail"},       {"imgISO", "panISO", "panISODetail"},
-        {"panErase", "panErase", "panEraseDetail"}, {"labDiscInfo", "panDiscInfo", "panDiscInfoDetail"},
-        {"imgAudio", "panAudio", "panAudioDetail"}, {"labVideo", "panVideo", "panVideoDetail"},
+        {"labIso", "panISO", "panISODetail"},
+        {"imgISO", "panISO", "panISODetail"},
+        {"panErase", "panErase", "panEraseDetail"},
+        {"labDiscInfo", "panDiscInfo", "panDiscInfoDetail"},
+        {"imgAudio", "panAudio", "panAudioDetail"},
+        {"labVideo", "panVideo", "panVideoDetail"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 

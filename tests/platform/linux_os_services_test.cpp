@@ -13,7 +13,7 @@
 
 #include "platform/linux/linux_os_services.h"
 #include "platform/linux/process_launch.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 

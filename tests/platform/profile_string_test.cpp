@@ -22,6 +22,7 @@
 
 #include "platform/profile_string.h"
 #include "tests/support/profile_vectors.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -36,53 +37,7 @@ const VectorTable& vectorTable()
     return table;
 }
 
-// A directory of its own for each test, removed with it.
-class TempDir {
-public:
-    TempDir()
-    {
-        static std::atomic<unsigned> counter{0};
-        std::random_device random;
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        for (;;) {
-            std::ostringstream name;
-            name << "kv-profile-" << stamp << '-' << random() << '-' << counter++;
-            m_path = fs::temp_directory_path() / name.str();
-            if (fs::create_directory(m_path)) {
-                return;
-            }
-        }
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    TempDir(TempDir&&) = delete;
-    TempDir& operator=(TempDir&&) = delete;
-
-    [[nodiscard]] std::string file(const std::string& name) const
-    {
-        return (m_path / name).string();
-    }
-
-    [[nodiscard]] std::string write(const std::string& name, const std::string& bytes) const
-    {
-        std::string path = file(name);
-        std::ofstream out(path, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            throw std::runtime_error("cannot write " + path);
-        }
-        return path;
-    }
-
-private:
-    fs::path m_path;
-};
+using testsupport::TempDir;
 
 TEST(ProfileVectorFile, EveryRowDecodes)
 {

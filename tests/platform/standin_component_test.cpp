@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/linux/linux_os_services.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "x_display.h"
 #include "x_helper.h"
 

@@ -1,9 +1,7 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "platform/os_factory.h"
 #include "platform/win32/win32_os_services.h"
@@ -12,7 +10,7 @@
 
 using platform::Win32OsServices;
 using testsupport::ProfileVector;
-using win32test::TempDir;
+using testsupport::TempDir;
 
 namespace {
 
@@ -26,22 +24,22 @@ TEST(Win32OsFactory, ChoosesTheWin32Backend)
 TEST(Win32FileExists, OnlyAnExistingFileCounts)
 {
     TempDir dir;
-    win32test::writeFile(dir.path() + "DataBurner.exe", "MZ");
-    win32test::writeFile(dir.path() + "empty.exe", "");
-    CreateDirectoryA((dir.path() + "DiscEraser.exe").c_str(), nullptr);
+    win32test::writeFile(dir.directory() + "DataBurner.exe", "MZ");
+    win32test::writeFile(dir.directory() + "empty.exe", "");
+    CreateDirectoryA((dir.directory() + "DiscEraser.exe").c_str(), nullptr);
     Win32OsServices os;
     struct Case {
         std::string path;
         bool exists;
     };
     const Case cases[] = {
-        {dir.path() + "DataBurner.exe", true},
-        {dir.path() + "DATABURNER.EXE", true},
-        {dir.path() + "empty.exe", true},
-        {dir.path() + "DiscEraser.exe", false},
-        {dir.path() + "ImageBurner.exe", false},
-        {dir.path() + "no such dir\\DataBurner.exe", false},
-        {dir.path(), false},
+        {dir.directory() + "DataBurner.exe", true},
+        {dir.directory() + "DATABURNER.EXE", true},
+        {dir.directory() + "empty.exe", true},
+        {dir.directory() + "DiscEraser.exe", false},
+        {dir.directory() + "ImageBurner.exe", false},
+        {dir.directory() + "no such dir\\DataBurner.exe", false},
+        {dir.directory(), false},
         {"", false},
     };
     for (const Case& c : cases) {
@@ -80,7 +78,7 @@ TEST_P(Win32ProfileString, MatchesTheTable)
 {
     const ProfileVector& row = GetParam();
     TempDir dir;
-    const std::string path = dir.path() + "Option.ini";
+    const std::string path = dir.directory() + "Option.ini";
     if (row.fileBytes) {
         win32test::writeFile(path, *row.fileBytes);
     }
@@ -97,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Vectors, Win32ProfileString, testing::ValuesIn(rowsSame
 class HiddenWindow {
 public:
     explicit HiddenWindow(const char* title)
-        : m_window(CreateWindowExA(0, "STATIC", title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr))
+        : m_window(CreateWindowExA(0, "STATIC", title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr))
     {
     }
     ~HiddenWindow() { destroy(); }
@@ -140,7 +138,7 @@ TEST(Win32WindowExists, HiddenWindowByWholeTitleInAnyCase)
 TEST(Win32WindowExists, WindowOfAnotherProcessUntilItCloses)
 {
     TempDir dir;
-    const std::string helper = dir.path() + "ImageBurner.exe";
+    const std::string helper = dir.directory() + "ImageBurner.exe";
     win32test::placeHelper(helper);
     const char* title = "Image Burning Wizard";
     win32test::Process process(win32test::quoted(helper) + " window \"" + title + '"');

@@ -1,13 +1,11 @@
 // The Windows pieces of the program, applied to the helper the same way as to the program.
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "win32_test_support.h"
 
@@ -82,8 +80,8 @@ TEST(Win32ProgramResources, BuiltForTheWindowsSubsystem)
 // aware of each monitor's DPI.
 TEST(Win32ProgramResources, ManifestTakesEffect)
 {
-    win32test::TempDir dir;
-    const std::string exe = dir.path() + "launcher.exe";
+    testsupport::TempDir dir;
+    const std::string exe = dir.directory() + "launcher.exe";
     win32test::placeHelper(exe);
     win32test::Process process(win32test::quoted(exe));
     ASSERT_TRUE(process.waitForExit());

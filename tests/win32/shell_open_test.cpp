@@ -1,19 +1,16 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "launcher/component_watcher.h"
 #include "launcher/suite_info.h"
 #include "launcher/task_catalogue.h"
-#include "platform/composed_platform.h"
 #include "platform/os_factory.h"
 #include "platform/win32/win32_os_services.h"
 #include "win32_test_support.h"
 
-using win32test::TempDir;
+using testsupport::TempDir;
 using win32test::waitForRecord;
 
 namespace {
@@ -53,20 +50,19 @@ TEST(Win32ShellOpen, LaunchedComponentGetsTheParameterTextAndOurWorkingDirectory
 {
     TempDir install;
     TempDir elsewhere;
-    const std::string directory = install.path() + "Kv Suite Dir\\";
+    const std::string directory = install.directory() + "Kv Suite Dir\\";
     const std::string component = directory + "DataBurner.exe";
     win32test::placeHelper(component);
 
     platform::Win32OsServices os;
     RecordingDesktop desktop;
-    platform::ComposedPlatform composed(os, desktop);
     launcher::SuiteInfo suite = launcher::ReadStartupValues(os).suite;
     suite.installDirectory = directory;
-    launcher::ComponentWatcher watcher(composed, suite);
+    launcher::ComponentWatcher watcher(os, desktop, suite);
     const launcher::TaskEntry* task = launcher::TaskCatalogue::task("panDataDVD");
     ASSERT_NE(task, nullptr);
 
-    const WorkingDirectory cwd(elsewhere.path());
+    const WorkingDirectory cwd(elsewhere.directory());
     watcher.LaunchComponent(*task);
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_TRUE(desktop.timerOn);
@@ -78,14 +74,14 @@ TEST(Win32ShellOpen, LaunchedComponentGetsTheParameterTextAndOurWorkingDirectory
     EXPECT_EQ(record["argumentCount"], "3");
     EXPECT_EQ(record["argument1"], "LaunchComponentApplication");
     EXPECT_EQ(record["executablePath"], component);
-    EXPECT_EQ(launcher::EnsureTrailingBackslash(record["workingDirectory"]), elsewhere.path());
+    EXPECT_EQ(launcher::EnsureTrailingBackslash(record["workingDirectory"]), elsewhere.directory());
     EXPECT_EQ(record["showState"], "Normal");
 }
 
 TEST(Win32ShellOpen, NoParametersMeansAnEmptyParameterText)
 {
     TempDir dir;
-    const std::string helper = dir.path() + "Korvalen Help.exe";
+    const std::string helper = dir.directory() + "Korvalen Help.exe";
     win32test::placeHelper(helper);
     HWND owner = CreateWindowExA(0, "STATIC", "Korvalen Vorerer V1.8", WS_OVERLAPPEDWINDOW, 0, 0,
                                  100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);

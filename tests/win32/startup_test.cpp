@@ -1,15 +1,13 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+#include <windows.h>
 
 #include "win32_test_support.h"
 
+using testsupport::TempDir;
 using win32test::Process;
 using win32test::quoted;
-using win32test::TempDir;
 using win32test::waitForRecord;
 
 namespace {
@@ -26,7 +24,7 @@ win32test::Record startHelperAt(const std::string& exePath, int showWindow = -1)
 TEST(Win32StartupValues, InstallDirectoryIsTheExecutablesDirectory)
 {
     TempDir dir;
-    const std::string suite = dir.path() + "Suite\\";
+    const std::string suite = dir.directory() + "Suite\\";
     auto record = startHelperAt(suite + "launcher.exe");
     EXPECT_EQ(record["executablePath"], suite + "launcher.exe");
     EXPECT_EQ(record["installDirectory"], suite);
@@ -60,9 +58,9 @@ TEST(Win32StartupValues, CaptionFromOptionIniNextToTheExecutable)
     for (const Case& c : cases) {
         TempDir dir;
         if (c.settings) {
-            win32test::writeFile(dir.path() + "Option.ini", *c.settings);
+            win32test::writeFile(dir.directory() + "Option.ini", *c.settings);
         }
-        EXPECT_EQ(startHelperAt(dir.path() + "launcher.exe")["caption"], c.caption)
+        EXPECT_EQ(startHelperAt(dir.directory() + "launcher.exe")["caption"], c.caption)
             << c.settings.value_or("(no Option.ini)");
     }
 }
@@ -84,7 +82,8 @@ TEST(Win32StartupShowState, FollowsTheShowStateTheProcessWasStartedWith)
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string exe = dir.path() + "show" + std::to_string(c.showWindow + 1) + ".exe";
+        const std::string exe =
+            dir.directory() + "show" + std::to_string(c.showWindow + 1) + ".exe";
         EXPECT_EQ(startHelperAt(exe, c.showWindow)["showState"], c.state) << c.showWindow;
     }
 }

@@ -2,10 +2,9 @@
 //   test_helper                     writes how it was started to "<its own path>.record"
 //   test_helper window TITLE        holds a top-level window with that title until it is closed
 // Records are written whole and then renamed into place, so a reader never sees half of one.
-#include <windows.h>
-
 #include <fstream>
 #include <string>
+#include <windows.h>
 
 #include "launcher/suite_info.h"
 #include "platform/startup_show_state.h"

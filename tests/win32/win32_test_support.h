@@ -1,7 +1,5 @@
 #pragma once
 
-#include <windows.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <windows.h>
+
+#include "tests/support/temp_dir.h"
 
 namespace win32test {
 
@@ -28,37 +29,7 @@ inline std::string helperPath()
     return programDirectory() + "win32_test_helper.exe";
 }
 
-// A directory of its own under the Windows temp directory, removed with it.
-class TempDir {
-public:
-    explicit TempDir(const std::string& name = "kv")
-    {
-        static unsigned counter = 0;
-        for (;;) {
-            m_path = (fs::temp_directory_path() / (name + '-' + std::to_string(GetCurrentProcessId())
-                                                    + '-' + std::to_string(counter++)))
-                         .string();
-            if (fs::create_directory(m_path)) {
-                return;
-            }
-        }
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    TempDir(TempDir&&) = delete;
-    TempDir& operator=(TempDir&&) = delete;
-
-    // The path with a trailing backslash.
-    [[nodiscard]] std::string path() const { return m_path + '\\'; }
-
-private:
-    std::string m_path;
-};
+using testsupport::TempDir;
 
 inline void writeFile(const std::string& path, const std::string& bytes)
 {
@@ -116,8 +87,8 @@ public:
         std::string mutableLine = commandLine;
         if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                             nullptr, &startup, &m_info)) {
-            throw std::runtime_error("cannot start " + commandLine + ": error "
-                                     + std::to_string(GetLastError()));
+            throw std::runtime_error("cannot start " + commandLine + ": error " +
+                                     std::to_string(GetLastError()));
         }
     }
     ~Process()

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "tests/windows/widget_fixture.h"
+#include "tests/support/main_window.h"
 #include "windows/about_form.h"
 
 using testsupport::ShownMainForm;
@@ -128,7 +128,8 @@ void AboutFormTest::versionIsTheOneReadAtStart()
     std::ofstream(ini) << "[General]\nVersion=2.0\n";
     testsupport::RecordingPlatform os;
     os.exePath = dir.path().toStdString() + "/launcher";
-    windows::TMainForm form(os);
+    windows::StartCentre centre(os);
+    windows::TMainForm& form = centre.mainForm();
     TAboutForm about(form, form.suite());
     QCOMPARE(form.windowTitle(), QStringLiteral("Korvalen Vorerer V2.0"));
     std::ofstream(ini) << "[General]\nVersion=3.0\n";

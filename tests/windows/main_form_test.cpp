@@ -10,8 +10,10 @@
 #include <QtTest>
 
 #include "launcher/task_catalogue.h"
-#include "tests/windows/widget_fixture.h"
-#include "windows/vcl.h"
+#include "tests/support/main_window.h"
+#include "windows/look.h"
+#include "windows/panel.h"
+#include "windows/skin/skin_tag.h"
 
 using launcher::TaskCatalogue;
 using testsupport::ShownMainForm;

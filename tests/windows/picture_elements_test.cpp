@@ -8,7 +8,7 @@
 
 #include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
-#include "tests/windows/widget_fixture.h"
+#include "tests/support/main_window.h"
 #include "windows/about_form.h"
 #include "windows/picture.h"
 

@@ -2,8 +2,8 @@
 // buttons, the About banner, the category column and every task pane with plain and highlighted
 // tiles, and every icon alone on white and on the highlight colour. `zoom` magnifies the 1×
 // renderings so single pixels can be judged; `icons` writes the application icon PNGs.
-#include "launcher/task_catalogue.h"
-#include "resources/artwork.h"
+#include <cstdio>
+#include <string_view>
 
 #include <QDir>
 #include <QFont>
@@ -12,8 +12,8 @@
 #include <QPainter>
 #include <QTextStream>
 
-#include <cstdio>
-#include <string_view>
+#include "launcher/task_catalogue.h"
+#include "resources/artwork.h"
 
 namespace {
 
@@ -122,8 +122,9 @@ public:
             const QPoint tile = at + QPoint(0, index * launcher::TaskTileHeight);
             m_painter.fillRect(QRect(tile, QSize(width, launcher::TaskTileHeight)),
                                lit ? Highlight : QColor(Qt::white));
-            if (const auto icon = artwork::iconOf(qs(task->iconName)))
+            if (const auto icon = artwork::iconOf(qs(task->iconName))) {
                 picture(icon->name, tile + QPoint(8, 8), icon->box);
+            }
             const QColor colour = lit ? QColor(Qt::white) : WindowText;
             text(tile + QPoint(72, 10), qs(task->title), colour, true);
             text(tile + QPoint(72, 27), qs(task->line1), colour);
@@ -148,12 +149,16 @@ struct Named {
 QList<Named> allPictures()
 {
     QList<Named> list;
-    for (const auto& category : launcher::TaskCatalogue::categories())
-        if (const auto icon = artwork::iconOf(qs(category.iconName)))
+    for (const auto& category : launcher::TaskCatalogue::categories()) {
+        if (const auto icon = artwork::iconOf(qs(category.iconName))) {
             list.append({icon->name, icon->box});
-    for (const auto& task : launcher::TaskCatalogue::tasks())
-        if (const auto icon = artwork::iconOf(qs(task.iconName)))
+        }
+    }
+    for (const auto& task : launcher::TaskCatalogue::tasks()) {
+        if (const auto icon = artwork::iconOf(qs(task.iconName))) {
             list.append({icon->name, icon->box});
+        }
+    }
     list.append({QStringLiteral("arrow.svg"), artwork::ArrowBox});
     list.append({QStringLiteral("glyph_about.svg"), artwork::GlyphBox});
     list.append({QStringLiteral("glyph_help.svg"), artwork::GlyphBox});
@@ -191,16 +196,18 @@ int writeSheet(const QString& out, qreal dpr)
         }
         painter.fillRect(QRect(x, y, 62, 62), Qt::white);
         painter.fillRect(QRect(x + 62, y, 62, 62), Highlight);
-        sheet.picture(named.name, QPoint(x + 31 - named.box.width() / 2, y + 31 - named.box.height() / 2),
+        sheet.picture(named.name,
+                      QPoint(x + 31 - named.box.width() / 2, y + 31 - named.box.height() / 2),
                       named.box);
-        sheet.picture(named.name, QPoint(x + 93 - named.box.width() / 2, y + 31 - named.box.height() / 2),
+        sheet.picture(named.name,
+                      QPoint(x + 93 - named.box.width() / 2, y + 31 - named.box.height() / 2),
                       named.box);
         x += 132;
     }
 
     y = 500;
     sheet.heading({10, y - 6}, QStringLiteral("Task panes"));
-    const std::string_view panes[] = {"panDataDetail", "panISODetail", "panEraseDetail",
+    const std::string_view panes[] = {"panDataDetail",     "panISODetail",   "panEraseDetail",
                                       "panDiscInfoDetail", "panAudioDetail", "panVideoDetail"};
     const int lit[] = {1, 0, 0, -1, 2, 1};
     int columnY[2] = {y, y};
@@ -241,15 +248,17 @@ int writeZoom(const QString& out)
             pm.setDevicePixelRatio(1.0);
             const int factor = bg == 0 ? 4 : 2;
             const QSize shown = pm.size() * factor;
-            painter.drawPixmap(QRect(cellRect.topLeft() + QPoint((cellRect.width() - shown.width()) / 2,
-                                                                  (cellRect.height() - shown.height()) / 2),
-                                     shown),
-                               pm);
+            painter.drawPixmap(
+                QRect(cellRect.topLeft() + QPoint((cellRect.width() - shown.width()) / 2,
+                                                  (cellRect.height() - shown.height()) / 2),
+                      shown),
+                pm);
         }
     }
     painter.end();
-    if (!image.save(out))
+    if (!image.save(out)) {
         return 1;
+    }
     std::printf("%s\n", qPrintable(out));
     return 0;
 }
@@ -257,7 +266,8 @@ int writeZoom(const QString& out)
 int writeIcons(const QString& dir)
 {
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage image = artwork::pixmap(QStringLiteral("app_icon.svg"), QSize(size, size), 1.0).toImage();
+        QImage image =
+            artwork::pixmap(QStringLiteral("app_icon.svg"), QSize(size, size), 1.0).toImage();
         const QString path = QStringLiteral("%1/app_icon_%2.png").arg(dir).arg(size);
         if (!image.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -275,12 +285,15 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
-    if (mode == QLatin1String("sheet") && args.size() >= 3)
+    if (mode == QLatin1String("sheet") && args.size() >= 3) {
         return writeSheet(args[2], args.size() >= 4 ? args[3].toDouble() : 1.0);
-    if (mode == QLatin1String("zoom") && args.size() >= 3)
+    }
+    if (mode == QLatin1String("zoom") && args.size() >= 3) {
         return writeZoom(args[2]);
-    if (mode == QLatin1String("icons") && args.size() >= 3)
+    }
+    if (mode == QLatin1String("icons") && args.size() >= 3) {
         return writeIcons(args[2]);
+    }
     QTextStream(stderr) << "usage: artwork-sheet sheet OUT.png [DPR] | zoom OUT.png | icons DIR\n";
     return 2;
 }

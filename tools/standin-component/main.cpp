@@ -41,8 +41,9 @@ bool sameFileName(std::string_view a, std::string_view b)
 const launcher::TaskEntry* taskOf(std::string_view fileName)
 {
     for (const launcher::TaskEntry& task : launcher::TaskCatalogue::tasks()) {
-        if (sameFileName(task.componentFile, fileName))
+        if (sameFileName(task.componentFile, fileName)) {
             return &task;
+        }
     }
     return nullptr;
 }
@@ -61,8 +62,9 @@ int install(const std::filesystem::path& dir)
     fs::create_directories(dir, error);
     std::set<std::string_view> done;
     for (const launcher::TaskEntry& task : launcher::TaskCatalogue::tasks()) {
-        if (!done.insert(task.componentFile).second)
+        if (!done.insert(task.componentFile).second) {
             continue;
+        }
         const fs::path target = dir / std::string(task.componentFile);
         if (!fs::copy_file(self, target, fs::copy_options::overwrite_existing, error)) {
             std::fprintf(stderr, "standin-component: cannot write %s: %s\n", target.c_str(),
@@ -83,22 +85,26 @@ int main(int argc, char* argv[])
     const std::string fileName = baseName(arguments.empty() ? std::string() : arguments[0]);
 
     const launcher::TaskEntry* task = taskOf(fileName);
-    if (task == nullptr && arguments.size() == 3 && arguments[1] == "--install")
+    if (task == nullptr && arguments.size() == 3 && arguments[1] == "--install") {
         return install(arguments[2]);
+    }
 
     QApplication app(argc, argv);
-    if (task == nullptr)
+    if (task == nullptr) {
         task = taskOf(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+    }
 
     const std::string title = task != nullptr ? std::string(task->watchTitle) : fileName;
-    if (const char* record = std::getenv("KV_STANDIN_RECORD"); record != nullptr && *record != 0)
+    if (const char* record = std::getenv("KV_STANDIN_RECORD"); record != nullptr && *record != 0) {
         standin::appendRecord(record, title, arguments);
+    }
 
     // The parameter text as the component's command line carried it.
     std::string parameters;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (i > 1)
+        if (i > 1) {
             parameters += ' ';
+        }
         parameters += arguments[i];
     }
 
@@ -106,8 +112,8 @@ int main(int argc, char* argv[])
     auto* window = new standin::StandinWindow(
         windows::fromAnsi(title),
         windows::fromAnsi(task != nullptr ? task->componentFile : std::string_view(fileName)),
-        windows::fromAnsi(parameters), task != nullptr ? windows::fromAnsi(task->iconName) : QString(),
-        task != nullptr);
+        windows::fromAnsi(parameters),
+        task != nullptr ? windows::fromAnsi(task->iconName) : QString(), task != nullptr);
     window->show();
     return QApplication::exec();
 }

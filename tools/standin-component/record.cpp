@@ -18,12 +18,13 @@ void addField(std::string& block, std::string_view name, std::string_view value)
     block += name;
     block += ' ';
     for (const char c : value) {
-        if (c == '\\')
+        if (c == '\\') {
             block += "\\\\";
-        else if (c == '\n')
+        } else if (c == '\n') {
             block += "\\n";
-        else
+        } else {
             block += c;
+        }
     }
     block += '\n';
 }
@@ -57,13 +58,15 @@ void appendRecord(const std::string& path, const std::string& title,
     addField(block, "title", title);
     std::error_code error;
     addField(block, "cwd", std::filesystem::current_path(error).string());
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         addField(block, "arg", argument);
+    }
     block += "end\n";
 
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
         return;
+    }
     (void)!::write(fd, block.data(), block.size());
     ::close(fd);
 #endif

@@ -1,15 +1,16 @@
 // window-shots DIR: writes DIR/<pane>.png for each of the six task panes, with its category
 // selected and its second tile (or its only one) highlighted, as the window paints itself.
+#include <cstdio>
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-
-#include <cstdio>
 
 #include "launcher/task_catalogue.h"
 #include "launcher/tile_rules.h"
 #include "platform/os_factory.h"
 #include "windows/main_form.h"
+#include "windows/start_centre.h"
 
 int main(int argc, char* argv[])
 {
@@ -22,7 +23,8 @@ int main(int argc, char* argv[])
     dir.mkpath(QStringLiteral("."));
 
     const auto os = platform::createOsServices();
-    windows::TMainForm form(*os);
+    windows::StartCentre startCentre(*os);
+    windows::TMainForm& form = startCentre.mainForm();
     form.show();
     for (const launcher::CategoryEntry& category : launcher::TaskCatalogue::categories()) {
         form.element(category.tileName)->show();
@@ -32,8 +34,8 @@ int main(int argc, char* argv[])
         const auto tasks = launcher::TaskCatalogue::tasksOfPane(category.paneName);
         launcher::HighlightTask(form, tasks[tasks.size() > 1 ? 1 : 0]->tileName);
         const QString file = dir.filePath(
-            QString::fromLatin1(category.paneName.data(), qsizetype(category.paneName.size()))
-            + QStringLiteral(".png"));
+            QString::fromLatin1(category.paneName.data(), qsizetype(category.paneName.size())) +
+            QStringLiteral(".png"));
         if (!form.grab().save(file)) {
             std::fprintf(stderr, "window-shots: cannot write %s\n", qPrintable(file));
             return 1;

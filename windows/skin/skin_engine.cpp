@@ -1,5 +1,8 @@
 #include "windows/skin/skin_engine.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,7 +17,7 @@
 
 #include "windows/skin/skin_frame.h"
 #include "windows/skin/skin_style.h"
-#include "windows/vcl.h"
+#include "windows/skin/skin_tag.h"
 
 namespace windows {
 
@@ -27,33 +30,30 @@ constexpr const char* OwnIconProperty = "skinOwnIcon";
 
 bool isStandardDialog(const QWidget* window)
 {
-    for (const char* type : {"QMessageBox", "QFileDialog", "QColorDialog", "QFontDialog",
-                             "QInputDialog", "QProgressDialog", "QErrorMessage"}) {
-        if (window->inherits(type))
-            return true;
-    }
-    return false;
+    constexpr std::array Dialogs{"QMessageBox",  "QFileDialog",     "QColorDialog", "QFontDialog",
+                                 "QInputDialog", "QProgressDialog", "QErrorMessage"};
+    return std::ranges::any_of(Dialogs,
+                               [window](const char* type) { return window->inherits(type); });
 }
 
 bool isPanel(const QWidget* widget)
 {
-    return widget->inherits("windows::Panel") || qobject_cast<const QGroupBox*>(widget) != nullptr;
+    return isMarkedAsPanel(widget) || qobject_cast<const QGroupBox*>(widget) != nullptr;
 }
 
 void setStyleIf(QWidget* widget, bool skinned, QStyle* skinStyle)
 {
-    if (skinned && widget->style() != skinStyle)
+    if (skinned && widget->style() != skinStyle) {
         widget->setStyle(skinStyle);
-    else if (!skinned && widget->style() == skinStyle)
+    } else if (!skinned && widget->style() == skinStyle) {
         widget->setStyle(nullptr);
+    }
 }
 
 } // namespace
 
 SkinEngine::SkinEngine(QWidget* owner)
-    : QObject(owner), m_owner(owner), m_skin(blueSkin()), m_style(new SkinStyle(m_skin)),
-      m_disabledTag(SkinDisabledTag), m_minimizeText(QStringLiteral("Mi&nimize")),
-      m_maximizeText(QStringLiteral("Ma&ximize/Restore")), m_closeText(QStringLiteral("&Close"))
+    : QObject(owner), m_owner(owner), m_skin(blueSkin()), m_style(new SkinStyle(m_skin))
 {
     setObjectName(QStringLiteral("suiSkinEngine1"));
     m_style->setParent(this);
@@ -62,25 +62,31 @@ SkinEngine::SkinEngine(QWidget* owner)
 
 SkinEngine::~SkinEngine()
 {
-    if (QCoreApplication* application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance()) {
         application->removeEventFilter(this);
+    }
     // The owner's window is being destroyed with this engine; the others get their looks back.
     const QWidget* ownerWindow = m_owner.isNull() ? nullptr : m_owner->window();
     for (const QWidget* window : m_frames.keys()) {
-        if (window != ownerWindow)
-            unskinWindow(const_cast<QWidget*>(window));
+        // Looked up afresh: giving one window its look back may end another's frame.
+        const SkinFrame* frame = m_frames.value(window);
+        if (frame != nullptr && window != ownerWindow) {
+            unskinWindow(frame->skinnedWindow());
+        }
     }
 }
 
 void SkinEngine::setActive(bool active)
 {
-    if (active == m_active)
+    if (active == m_active) {
         return;
+    }
     m_active = active;
-    if (active)
+    if (active) {
         qApp->installEventFilter(this);
-    else
+    } else {
         qApp->removeEventFilter(this);
+    }
     refresh();
 }
 
@@ -102,12 +108,6 @@ void SkinEngine::setDrawScrollBar(bool on)
     refresh();
 }
 
-void SkinEngine::setDisabledTag(int tag)
-{
-    m_disabledTag = tag;
-    refresh();
-}
-
 bool SkinEngine::isSkinned(const QWidget* window) const
 {
     return m_frames.contains(window);
@@ -121,24 +121,27 @@ QMenu* SkinEngine::popupSystemMenu(QWidget* window, const QPoint& globalPos)
 
 bool SkinEngine::isTagged(const QWidget* widget) const
 {
-    // Read here rather than through tagOf(): the engine links nothing of the forms' library.
-    return widget->property(TagProperty).toInt() == m_disabledTag;
+    return tagOf(widget) == SkinDisabledTag;
 }
 
 bool SkinEngine::shouldSkin(const QWidget* window) const
 {
-    if (!m_active || !window->isWindow() || isTagged(window))
+    if (!m_active || !window->isWindow() || isTagged(window)) {
         return false;
+    }
     const SkinFrame* frame = m_frames.value(window);
     const Qt::WindowFlags flags = frame != nullptr ? frame->originalFlags() : window->windowFlags();
     const Qt::WindowFlags type = flags & Qt::WindowType_Mask;
-    if (type != Qt::Window && type != Qt::Dialog)
+    if (type != Qt::Window && type != Qt::Dialog) {
         return false;
+    }
     // Windows that draw no frame of their own, or bypass the window manager, stay as they are.
-    if ((flags & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)) != 0)
+    if ((flags & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)) != 0) {
         return false;
-    if (isStandardDialog(window))
+    }
+    if (isStandardDialog(window)) {
         return m_skinDialogs;
+    }
     return m_skinAllForms || (!m_owner.isNull() && window == m_owner->window());
 }
 
@@ -147,12 +150,13 @@ void SkinEngine::reconsider(QWidget* window)
     // A window not polished yet is taken when it is, just before it first shows.
     const bool ready = window->testAttribute(Qt::WA_WState_Polished) || window->isVisible();
     const bool want = ready && shouldSkin(window);
-    if (want && !isSkinned(window))
+    if (want && !isSkinned(window)) {
         skinWindow(window);
-    else if (!want && isSkinned(window))
+    } else if (!want && isSkinned(window)) {
         unskinWindow(window);
-    else
+    } else {
         updateElements(window);
+    }
 }
 
 void SkinEngine::skinWindow(QWidget* window)
@@ -164,8 +168,9 @@ void SkinEngine::skinWindow(QWidget* window)
     // Only the window itself: a message box takes its icon from its own style.
     setStyleIf(window, true, m_style);
     connect(frame, &QObject::destroyed, this, [this, window, frame] {
-        if (m_frames.value(window) == frame)
+        if (m_frames.value(window) == frame) {
             m_frames.remove(window);
+        }
     });
     updateElements(window);
     // New window flags hide a shown window.
@@ -178,8 +183,9 @@ void SkinEngine::skinWindow(QWidget* window)
 void SkinEngine::unskinWindow(QWidget* window)
 {
     SkinFrame* frame = m_frames.take(window);
-    if (frame == nullptr)
+    if (frame == nullptr) {
         return;
+    }
     const bool visible = window->isVisible();
     const Qt::WindowStates state = window->windowState();
     frame->release();
@@ -195,14 +201,16 @@ void SkinEngine::unskinWindow(QWidget* window)
 void SkinEngine::updateElements(QWidget* root)
 {
     updateElement(root);
-    for (QWidget* widget : root->findChildren<QWidget*>())
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
         updateElement(widget);
+    }
 }
 
 void SkinEngine::updateElement(QWidget* widget)
 {
-    if (widget->isWindow())
+    if (widget->isWindow()) {
         return;
+    }
     const bool skinned = m_active && isSkinned(widget->window()) && !isTagged(widget);
 
     if (isPanel(widget)) {
@@ -213,8 +221,9 @@ void SkinEngine::updateElement(QWidget* widget)
             widget->setAutoFillBackground(widget->property(OwnFillProperty).toBool());
             widget->setProperty(OwnFillProperty, QVariant());
         }
-        if (qobject_cast<QGroupBox*>(widget) != nullptr)
+        if (qobject_cast<QGroupBox*>(widget) != nullptr) {
             setStyleIf(widget, skinned, m_style);
+        }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         setStyleIf(button, skinned, m_style);
         // Dialog buttons carry the platform's stock icons, which clash with the skin.
@@ -242,8 +251,9 @@ void SkinEngine::updateElement(QWidget* widget)
 
 void SkinEngine::refresh()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         reconsider(window);
+    }
 }
 
 bool SkinEngine::eventFilter(QObject* watched, QEvent* event)
@@ -251,29 +261,33 @@ bool SkinEngine::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type != QEvent::Polish && type != QEvent::ParentChange &&
          type != QEvent::DynamicPropertyChange) ||
-        !watched->isWidgetType())
+        !watched->isWidgetType()) {
         return false;
+    }
     auto* widget = static_cast<QWidget*>(watched);
     switch (type) {
     case QEvent::Polish:
         if (widget->isWindow()) {
-            if (!isSkinned(widget) && shouldSkin(widget))
+            if (!isSkinned(widget) && shouldSkin(widget)) {
                 skinWindow(widget);
+            }
         } else {
             updateElement(widget);
         }
         break;
     case QEvent::ParentChange:
         // An element moved into another window takes that window's look.
-        if (!widget->isWindow() && widget->testAttribute(Qt::WA_WState_Polished))
+        if (!widget->isWindow() && widget->testAttribute(Qt::WA_WState_Polished)) {
             updateElements(widget);
+        }
         break;
     case QEvent::DynamicPropertyChange:
         if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == TagProperty) {
-            if (widget->isWindow())
+            if (widget->isWindow()) {
                 reconsider(widget);
-            else
+            } else {
                 updateElement(widget);
+            }
         }
         break;
     default:

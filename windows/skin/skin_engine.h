@@ -21,29 +21,24 @@ class SkinStyle;
 // skin's push buttons and scroll bars. Owned by the main window; it watches the application, so
 // windows need not know about it.
 //
-// Per element: panels (windows::Panel) and group boxes stop filling their background and show
-// their parent's; push buttons and scroll bars are drawn by the skin; an element whose tag is
-// disabledTag() is left alone, and so is a window with that tag. Labels and pictures are never
-// touched.
+// Per element: panels marked as such (skin_tag.h) and group boxes stop filling their background
+// and show their parent's; push buttons and scroll bars are drawn by the skin; an element whose
+// tag is SkinDisabledTag is left alone, and so is a window with that tag. Labels and pictures are
+// never touched.
 class SkinEngine : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool active READ isActive WRITE setActive)
     Q_PROPERTY(bool skinAllForms READ skinAllForms WRITE setSkinAllForms)
     Q_PROPERTY(bool skinDialogs READ skinDialogs WRITE setSkinDialogs)
-    Q_PROPERTY(bool drawScrollBar READ drawScrollBar WRITE setDrawScrollBar)
-    Q_PROPERTY(int disabledTag READ disabledTag WRITE setDisabledTag)
-    Q_PROPERTY(QString minimizeText READ minimizeText WRITE setMinimizeText)
-    Q_PROPERTY(QString maximizeText READ maximizeText WRITE setMaximizeText)
-    Q_PROPERTY(QString closeText READ closeText WRITE setCloseText)
 
 public:
     // Created active, with the built-in blue skin, skinning all windows and dialogs and their
-    // scroll bars, disabled tag 9999 and the system menu's texts "Mi&nimize",
-    // "Ma&ximize/Restore" and "&Close".
+    // scroll bars.
     explicit SkinEngine(QWidget* owner);
     ~SkinEngine() override;
     SkinEngine(const SkinEngine&) = delete;
     SkinEngine& operator=(const SkinEngine&) = delete;
+    SkinEngine(SkinEngine&&) = delete;
+    SkinEngine& operator=(SkinEngine&&) = delete;
 
     // The built-in skin.
     [[nodiscard]] const Skin& skin() const { return m_skin; }
@@ -61,15 +56,11 @@ public:
     void setSkinDialogs(bool on);
     [[nodiscard]] bool drawScrollBar() const { return m_drawScrollBar; }
     void setDrawScrollBar(bool on);
-    [[nodiscard]] int disabledTag() const { return m_disabledTag; }
-    void setDisabledTag(int tag);
 
-    [[nodiscard]] QString minimizeText() const { return m_minimizeText; }
-    void setMinimizeText(const QString& text) { m_minimizeText = text; }
-    [[nodiscard]] QString maximizeText() const { return m_maximizeText; }
-    void setMaximizeText(const QString& text) { m_maximizeText = text; }
-    [[nodiscard]] QString closeText() const { return m_closeText; }
-    void setCloseText(const QString& text) { m_closeText = text; }
+    // The system menu's texts.
+    [[nodiscard]] static QString minimizeText() { return QStringLiteral("Mi&nimize"); }
+    [[nodiscard]] static QString maximizeText() { return QStringLiteral("Ma&ximize/Restore"); }
+    [[nodiscard]] static QString closeText() { return QStringLiteral("&Close"); }
 
     [[nodiscard]] bool isSkinned(const QWidget* window) const;
     // The system menu of a skinned window, popped up at a global position (right click on the
@@ -98,10 +89,6 @@ private:
     bool m_skinAllForms = true;
     bool m_skinDialogs = true;
     bool m_drawScrollBar = true;
-    int m_disabledTag;
-    QString m_minimizeText;
-    QString m_maximizeText;
-    QString m_closeText;
 };
 
 } // namespace windows

@@ -69,15 +69,17 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const bool pressed = isDown();
     const bool hover = underMouse() && isEnabled();
-    if (m_kind == Kind::Close && (pressed || hover))
+    if (m_kind == Kind::Close && (pressed || hover)) {
         painter.fillRect(rect(), pressed ? m_skin.closeButtonPressed : m_skin.closeButtonHover);
-    else if (pressed || hover)
+    } else if (pressed || hover) {
         painter.fillRect(rect(), pressed ? m_skin.captionButtonPressed : m_skin.captionButtonHover);
+    }
 
     const bool active = window()->isActiveWindow();
     QColor glyph = active || hover || pressed ? m_skin.captionText : m_skin.captionTextInactive;
-    if (!isEnabled())
+    if (!isEnabled()) {
         glyph.setAlpha(110);
+    }
     painter.setPen(QPen(glyph, 1.0));
     painter.setBrush(Qt::NoBrush);
 
@@ -156,10 +158,11 @@ void SkinFrame::release()
     recreateNativeWindow();
     m_window->setContentsMargins(m_original.margins);
     growWindow(-1);
-    if (m_original.paletteSet)
+    if (m_original.paletteSet) {
         m_window->setPalette(m_original.palette);
-    else
+    } else {
         m_window->setPalette(QPalette());
+    }
 }
 
 // A window resized between the creation of its native window and its mapping can be left with a
@@ -168,8 +171,9 @@ void SkinFrame::release()
 void SkinFrame::recreateNativeWindow()
 {
     QWindow* handle = m_window->windowHandle();
-    if (!m_window->isVisible() && handle != nullptr && handle->handle() != nullptr)
+    if (!m_window->isVisible() && handle != nullptr && handle->handle() != nullptr) {
         handle->destroy();
+    }
 }
 
 // Keeps the client area the size the window was made for: the frame is added around it.
@@ -184,16 +188,19 @@ void SkinFrame::growWindow(int sign)
         return;
     }
     // A layout computes the minimum from the new margins by itself; only explicit limits move.
-    if (m_window->layout() == nullptr && !minimum.isEmpty())
+    if (m_window->layout() == nullptr && !minimum.isEmpty()) {
         m_window->setMinimumSize(minimum + delta);
-    if (maximum.width() < QWIDGETSIZE_MAX && maximum.height() < QWIDGETSIZE_MAX)
+    }
+    if (maximum.width() < QWIDGETSIZE_MAX && maximum.height() < QWIDGETSIZE_MAX) {
         m_window->setMaximumSize(maximum + delta);
+    }
     // A window not sized yet gets its size from the layout, margins included, when first shown.
     // A shown window that fills the screen keeps its size; its size before that is the window
     // manager's to keep.
     const bool sized = m_window->testAttribute(Qt::WA_Resized) || m_window->isVisible();
-    if (sized && (isInNormalState() || !m_window->isVisible()))
+    if (sized && (isInNormalState() || !m_window->isVisible())) {
         m_window->resize(m_window->size() + delta);
+    }
 }
 
 bool SkinFrame::isInNormalState() const
@@ -225,24 +232,28 @@ bool namesButtons(Qt::WindowFlags flags)
 
 bool SkinFrame::canMinimize() const
 {
-    if (namesButtons(m_original.flags))
+    if (namesButtons(m_original.flags)) {
         return m_original.flags.testFlag(Qt::WindowMinimizeButtonHint);
+    }
     return (m_original.flags & Qt::WindowType_Mask) == Qt::Window;
 }
 
 bool SkinFrame::canMaximize() const
 {
-    if (!isResizable())
+    if (!isResizable()) {
         return false;
-    if (namesButtons(m_original.flags))
+    }
+    if (namesButtons(m_original.flags)) {
         return m_original.flags.testFlag(Qt::WindowMaximizeButtonHint);
+    }
     return (m_original.flags & Qt::WindowType_Mask) == Qt::Window;
 }
 
 bool SkinFrame::canClose() const
 {
-    if (m_original.flags.testFlag(Qt::CustomizeWindowHint))
+    if (m_original.flags.testFlag(Qt::CustomizeWindowHint)) {
         return m_original.flags.testFlag(Qt::WindowCloseButtonHint);
+    }
     return true;
 }
 
@@ -305,8 +316,9 @@ bool SkinFrame::eventFilter(QObject* watched, QEvent* event)
         case QEvent::LayoutRequest:
         case QEvent::WindowStateChange:
             syncToWindow();
-            if (event->type() == QEvent::WindowStateChange)
+            if (event->type() == QEvent::WindowStateChange) {
                 m_maximize->update();
+            }
             break;
         case QEvent::WindowTitleChange:
         case QEvent::WindowIconChange:
@@ -364,30 +376,39 @@ void SkinFrame::paintEvent(QPaintEvent* /*event*/)
 
 Qt::Edges SkinFrame::edgesAt(const QPoint& pos) const
 {
-    if (!isResizable() || !isInNormalState())
+    if (!isResizable() || !isInNormalState()) {
         return {};
+    }
     const int grip = m_skin.border;
     Qt::Edges edges;
-    if (pos.x() < grip)
+    if (pos.x() < grip) {
         edges |= Qt::LeftEdge;
-    if (pos.x() >= width() - grip)
-        edges |= Qt::RightEdge;
-    if (pos.y() < grip)
-        edges |= Qt::TopEdge;
-    if (pos.y() >= height() - grip)
-        edges |= Qt::BottomEdge;
-    // Near a corner one edge drags both.
-    if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
-        if (pos.y() < CornerGrip)
-            edges |= Qt::TopEdge;
-        if (pos.y() >= height() - CornerGrip)
-            edges |= Qt::BottomEdge;
     }
-    if (edges & (Qt::TopEdge | Qt::BottomEdge)) {
-        if (pos.x() < CornerGrip)
+    if (pos.x() >= width() - grip) {
+        edges |= Qt::RightEdge;
+    }
+    if (pos.y() < grip) {
+        edges |= Qt::TopEdge;
+    }
+    if (pos.y() >= height() - grip) {
+        edges |= Qt::BottomEdge;
+    }
+    // Near a corner one edge drags both.
+    if (edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge)) {
+        if (pos.y() < CornerGrip) {
+            edges |= Qt::TopEdge;
+        }
+        if (pos.y() >= height() - CornerGrip) {
+            edges |= Qt::BottomEdge;
+        }
+    }
+    if (edges.testAnyFlags(Qt::TopEdge | Qt::BottomEdge)) {
+        if (pos.x() < CornerGrip) {
             edges |= Qt::LeftEdge;
-        if (pos.x() >= width() - CornerGrip)
+        }
+        if (pos.x() >= width() - CornerGrip) {
             edges |= Qt::RightEdge;
+        }
     }
     return edges;
 }
@@ -408,10 +429,12 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
             edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
         return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
     }
-    if (horizontal)
+    if (horizontal) {
         return Qt::SizeHorCursor;
-    if (vertical)
+    }
+    if (vertical) {
         return Qt::SizeVerCursor;
+    }
     return Qt::ArrowCursor;
 }
 
@@ -421,8 +444,9 @@ void SkinFrame::mousePressEvent(QMouseEvent* event)
 {
     m_drag = Drag::None;
     event->accept();
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton) {
         return;
+    }
     const QPoint pos = event->position().toPoint();
     const QPoint global = event->globalPosition().toPoint();
     m_pressGlobal = global;
@@ -446,8 +470,9 @@ void SkinFrame::mousePressEvent(QMouseEvent* event)
     // The frame moves the window itself. Handed to the window manager at the press, the move
     // would swallow the second click of a double click; handed over once the pointer has moved,
     // the window would trail the pointer by that way, as the request names no point to start from.
-    if (isCaptionPoint(pos) && isInNormalState())
+    if (isCaptionPoint(pos) && isInNormalState()) {
         m_drag = Drag::Move;
+    }
 }
 
 void SkinFrame::mouseMoveEvent(QMouseEvent* event)
@@ -459,10 +484,11 @@ void SkinFrame::mouseMoveEvent(QMouseEvent* event)
         setCursor(cursorFor(edgesAt(event->position().toPoint())));
         return;
     }
-    if (m_drag == Drag::Move)
+    if (m_drag == Drag::Move) {
         m_window->move(m_pressGeometry.topLeft() + global - m_pressGlobal);
-    else if (m_drag == Drag::Resize)
+    } else if (m_drag == Drag::Resize) {
         resizeByHand(global);
+    }
 }
 
 void SkinFrame::resizeByHand(const QPoint& globalPos)
@@ -471,22 +497,25 @@ void SkinFrame::resizeByHand(const QPoint& globalPos)
     QRect geometry = m_pressGeometry;
     const QSize minimum = m_window->minimumSize().expandedTo(m_window->minimumSizeHint());
     const QSize maximum = m_window->maximumSize();
-    if (m_dragEdges & Qt::LeftEdge) {
-        const int width =
-            std::clamp(geometry.width() - delta.x(), minimum.width(), maximum.width());
-        geometry.setLeft(geometry.right() + 1 - width);
+    // The size the window takes when one edge moves by `change`, within its limits.
+    const auto width = [&](int change) {
+        return std::clamp(geometry.width() + change, minimum.width(), maximum.width());
+    };
+    const auto height = [&](int change) {
+        return std::clamp(geometry.height() + change, minimum.height(), maximum.height());
+    };
+    if (m_dragEdges.testFlag(Qt::LeftEdge)) {
+        geometry.setLeft(geometry.right() + 1 - width(-delta.x()));
     }
-    if (m_dragEdges & Qt::RightEdge)
-        geometry.setWidth(
-            std::clamp(geometry.width() + delta.x(), minimum.width(), maximum.width()));
-    if (m_dragEdges & Qt::TopEdge) {
-        const int height =
-            std::clamp(geometry.height() - delta.y(), minimum.height(), maximum.height());
-        geometry.setTop(geometry.bottom() + 1 - height);
+    if (m_dragEdges.testFlag(Qt::RightEdge)) {
+        geometry.setWidth(width(delta.x()));
     }
-    if (m_dragEdges & Qt::BottomEdge)
-        geometry.setHeight(
-            std::clamp(geometry.height() + delta.y(), minimum.height(), maximum.height()));
+    if (m_dragEdges.testFlag(Qt::TopEdge)) {
+        geometry.setTop(geometry.bottom() + 1 - height(-delta.y()));
+    }
+    if (m_dragEdges.testFlag(Qt::BottomEdge)) {
+        geometry.setHeight(height(delta.y()));
+    }
     m_window->setGeometry(geometry);
 }
 
@@ -502,29 +531,33 @@ void SkinFrame::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton && isCaptionPoint(pos) && !iconRect().contains(pos) &&
-        canMaximize())
+        canMaximize()) {
         toggleMaximized();
+    }
 }
 
 void SkinFrame::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (captionRect().contains(event->pos()))
+    if (captionRect().contains(event->pos())) {
         popupSystemMenu(event->globalPos());
+    }
     event->accept();
 }
 
 void SkinFrame::toggleMaximized()
 {
-    if (m_window->isMaximized())
+    if (m_window->isMaximized()) {
         m_window->showNormal();
-    else
+    } else {
         m_window->showMaximized();
+    }
 }
 
 QMenu* SkinFrame::popupSystemMenu(const QPoint& globalPos)
 {
-    if (m_engine.isNull())
+    if (m_engine.isNull()) {
         return nullptr;
+    }
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("skinSystemMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -534,13 +567,13 @@ QMenu* SkinFrame::popupSystemMenu(const QPoint& globalPos)
     menu->setPalette(colours);
 
     QAction* minimize =
-        menu->addAction(m_engine->minimizeText(), m_window, &QWidget::showMinimized);
+        menu->addAction(SkinEngine::minimizeText(), m_window, &QWidget::showMinimized);
     minimize->setEnabled(canMinimize() && !m_window->isMinimized());
     QAction* maximize =
-        menu->addAction(m_engine->maximizeText(), this, &SkinFrame::toggleMaximized);
+        menu->addAction(SkinEngine::maximizeText(), this, &SkinFrame::toggleMaximized);
     maximize->setEnabled(canMaximize());
     menu->addSeparator();
-    QAction* close = menu->addAction(m_engine->closeText(), m_window, &QWidget::close);
+    QAction* close = menu->addAction(SkinEngine::closeText(), m_window, &QWidget::close);
     close->setEnabled(canClose());
     menu->popup(globalPos);
     return menu;

@@ -48,6 +48,7 @@ public:
     void release();
 
     [[nodiscard]] Qt::WindowFlags originalFlags() const { return m_original.flags; }
+    [[nodiscard]] QWidget* skinnedWindow() const { return m_window; }
     [[nodiscard]] bool isResizable() const;
     [[nodiscard]] bool canMinimize() const;
     [[nodiscard]] bool canMaximize() const;

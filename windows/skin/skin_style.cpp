@@ -1,6 +1,7 @@
 #include "windows/skin/skin_style.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -145,8 +146,9 @@ void SkinStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     if (qobject_cast<QPushButton*>(widget) != nullptr ||
-        qobject_cast<QScrollBar*>(widget) != nullptr)
+        qobject_cast<QScrollBar*>(widget) != nullptr) {
         widget->setAttribute(Qt::WA_Hover, true);
+    }
 }
 
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -158,8 +160,9 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         return;
     case PE_FrameFocusRect:
         // A skinned push button shows its focus in its outline.
-        if (qobject_cast<const QPushButton*>(widget) != nullptr)
+        if (qobject_cast<const QPushButton*>(widget) != nullptr) {
             return;
+        }
         break;
     case PE_FrameGroupBox: {
         painter->save();
@@ -181,16 +184,18 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
 {
     if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
         if (element == CE_PushButtonBevel) {
-            if ((button->features & QStyleOptionButton::Flat) != 0 && !isSunken(option))
+            if ((button->features & QStyleOptionButton::Flat) != 0 && !isSunken(option)) {
                 return;
+            }
             drawButtonBevel(option, (button->features & QStyleOptionButton::DefaultButton) != 0,
                             painter);
             return;
         }
         if (element == CE_PushButtonLabel) {
             QStyleOptionButton label = *button;
-            if ((option->state & State_Enabled) != 0)
+            if ((option->state & State_Enabled) != 0) {
                 label.palette.setColor(QPalette::ButtonText, m_skin.buttonText);
+            }
             QProxyStyle::drawControl(element, &label, painter, widget);
             return;
         }
@@ -214,8 +219,9 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
     const bool windowEdge = metric == PM_LayoutLeftMargin || metric == PM_LayoutRightMargin ||
                             metric == PM_LayoutBottomMargin;
-    if (windowEdge && widget != nullptr && widget->isWindow() && widget->style() == this)
+    if (windowEdge && widget != nullptr && widget->isWindow() && widget->style() == this) {
         return std::max(0, value - m_skin.border);
+    }
     return value;
 }
 
@@ -241,8 +247,9 @@ QIcon SkinStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
     // The size the stock icons come in; the metric is larger, but a box is laid out for these.
     constexpr int size = 32;
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0})
+    for (const qreal ratio : {1.0, 2.0}) {
         icon.addPixmap(badge(kind, m_skin, size, ratio));
+    }
     return icon;
 }
 
@@ -308,23 +315,27 @@ void SkinStyle::drawScrollBar(const QStyleOptionComplex* option, QPainter* paint
     painter->save();
     painter->fillRect(bar->rect, m_skin.scrollGroove);
     painter->setPen(m_skin.scrollGrooveLine);
-    if (horizontal)
+    if (horizontal) {
         painter->drawLine(bar->rect.topLeft(), bar->rect.topRight());
-    else
+    } else {
         painter->drawLine(bar->rect.topLeft(), bar->rect.bottomLeft());
+    }
 
-    const struct {
+    struct Line {
         SubControl part;
         Qt::ArrowType arrow;
-    } lines[] = {{SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow},
-                 {SC_ScrollBarAddLine, horizontal ? Qt::RightArrow : Qt::DownArrow}};
+    };
+    const std::array lines{Line{SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow},
+                           Line{SC_ScrollBarAddLine, horizontal ? Qt::RightArrow : Qt::DownArrow}};
     for (const auto& line : lines) {
-        if ((bar->subControls & line.part) == 0)
+        if ((bar->subControls & line.part) == 0) {
             continue;
+        }
         const QRect box = subControlRect(CC_ScrollBar, bar, line.part, widget);
         const auto [pressed, hover] = stateOf(line.part);
-        if (enabled && (pressed || hover))
+        if (enabled && (pressed || hover)) {
             painter->fillRect(box, pressed ? m_skin.scrollArrowPressed : m_skin.scrollArrowHover);
+        }
         drawArrow(painter, box, line.arrow,
                   enabled ? m_skin.scrollArrow : m_skin.buttonDisabledOutline);
     }

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "main_form_fixture.h"
+#include "tests/support/main_window.h"
 #include "windows/about_form.h"
 #include "windows/focus_ring.h"
-#include "windows/vcl.h"
+#include "windows/panel.h"
 
 using testsupport::MainFormFixture;
 
@@ -203,9 +203,9 @@ private slots:
         MainFormFixture window;
         QVERIFY(window.open());
         // A pane with a highlighted tile, and a selection away from the first category.
-        window.form->panDataCDMouseMove("panDataDVD");
-        window.form->panDataClick("panISO");
-        window.form->panISOBurnMouseMove("panISOBuild");
+        window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panDataDVD"));
+        window.form->panDataClick(*launcher::TaskCatalogue::category("panISO"));
+        window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panISOBuild"));
         const auto before = colourState(*window.form);
 
         // Arrows along the column select; every other key leaves the selection alone. Left
@@ -256,7 +256,7 @@ private slots:
         {
             MainFormFixture window;
             QVERIFY(window.open());
-            window.form->panDataCDMouseMove("panDataDVD");
+            window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panDataDVD"));
             for (const QString& key : QStringLiteral("Down End Up Home").split(QLatin1Char(' '))) {
                 window.press(key);
                 steps.push_back(
@@ -266,9 +266,10 @@ private slots:
         }
         MainFormFixture window;
         QVERIFY(window.open());
-        window.form->panDataCDMouseMove("panDataDVD");
+        window.form->taskTileMouseMove(*launcher::TaskCatalogue::task("panDataDVD"));
         for (const Step& step : steps) {
-            window.form->panDataClick(step.reached.toStdString());
+            window.form->panDataClick(
+                *launcher::TaskCatalogue::category(step.reached.toStdString()));
             QVERIFY2(colourState(*window.form) == step.colours, qPrintable(step.reached));
             QCOMPARE(window.visiblePanes(), step.panes);
         }

@@ -4,9 +4,10 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "main_form_fixture.h"
+#include "tests/support/main_window.h"
 #include "windows/focus_ring.h"
 #include "windows/tile_accessibility.h"
+#include "windows/tile_set.h"
 
 using testsupport::MainFormFixture;
 
@@ -149,11 +150,7 @@ private slots:
         QVERIFY(window.open());
         // The window's own announcer speaks only while a screen reader listens; this one
         // watches the same tiles and tells the test.
-        QList<QWidget*> categories;
-        for (const auto& entry : launcher::TaskCatalogue::categories()) {
-            categories << window.form->element(entry.tileName);
-        }
-        windows::SelectionAnnouncer announcer(nullptr, categories, record);
+        windows::SelectionAnnouncer announcer(window.form->tiles(), record);
         announcements.clear();
 
         QAccessibleInterface* iso = interfaceOf(window, "panISO");

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "resources/artwork.h"
-#include "windows/vcl.h"
+#include "windows/look.h"
+#include "windows/panel.h"
+#include "windows/skin/skin_tag.h"
 
 namespace skindemo {
 

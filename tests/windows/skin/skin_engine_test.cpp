@@ -20,8 +20,9 @@
 #include <QtTest>
 
 #include "demo_windows.h"
+#include "windows/look.h"
 #include "windows/skin/skin_engine.h"
-#include "windows/vcl.h"
+#include "windows/skin/skin_tag.h"
 
 using windows::SkinEngine;
 

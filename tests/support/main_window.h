@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QPointer>
 #include <QStringList>
 #include <QtTest>
 
@@ -12,12 +12,55 @@
 #include "launcher/tile_rules.h"
 #include "tests/launcher/recording_platform.h"
 #include "windows/main_form.h"
+#include "windows/start_centre.h"
 
 namespace testsupport {
 
-// The main window on a recording platform whose install directory holds every component, so a
-// launch ends in a shell request rather than in the modal missing-component box.
-class MainFormFixture {
+// The start centre assembled as the program does it, over a recording OS whose component files
+// and windows are whatever the test puts in the sets. Installed at /opt/suite/ with no
+// Option.ini.
+class MainWindow {
+public:
+    // The element of that name, whether the window lists it or not; nullptr for none.
+    [[nodiscard]] QWidget* element(const char* name) const
+    {
+        QWidget* widget = form->element(name);
+        return widget != nullptr ? widget : form->findChild<QWidget*>(QString::fromLatin1(name));
+    }
+
+    // The element or part of the start centre of that name; the test ends without one.
+    template <typename T = QWidget> T* find(const char* name) const
+    {
+        const QString objectName = QString::fromLatin1(name);
+        T* found = form->findChild<T*>(objectName);
+        if (found == nullptr) {
+            found = centre.findChild<T*>(objectName);
+        }
+        if (found == nullptr) {
+            qFatal("no element %s", name);
+        }
+        return found;
+    }
+
+    RecordingPlatform os;
+    windows::StartCentre centre{os};
+    QPointer<windows::TMainForm> form{&centre.mainForm()};
+};
+
+// A shown main window.
+struct ShownMainForm : MainWindow {
+    ShownMainForm()
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) {
+            qFatal("main window not exposed");
+        }
+    }
+};
+
+// The main window over an install directory that holds every component, so a launch ends in a
+// shell request rather than in the modal missing-component box; driven by keys.
+class MainFormFixture : public MainWindow {
 public:
     static inline const std::string InstallDirectory = "/opt/suite/";
 
@@ -26,7 +69,6 @@ public:
         for (const launcher::TaskEntry& task : launcher::TaskCatalogue::tasks()) {
             os.files.insert(InstallDirectory + std::string(task.componentFile));
         }
-        form = std::make_unique<windows::TMainForm>(os);
     }
 
     // Shows the window and waits until it has the keyboard.
@@ -35,12 +77,6 @@ public:
         form->show();
         form->activateWindow();
         return QTest::qWaitForWindowActive(form.get());
-    }
-
-    [[nodiscard]] QWidget* element(const char* name) const
-    {
-        QWidget* widget = form->element(name);
-        return widget != nullptr ? widget : form->findChild<QWidget*>(QString::fromLatin1(name));
     }
 
     // Types space-separated keys into the window as the windowing system delivers them:
@@ -71,6 +107,7 @@ public:
         return widget == nullptr ? QString() : widget->objectName();
     }
 
+    // The selected category as its colour shows it, the way the user sees it.
     [[nodiscard]] QString selectedCategory() const
     {
         QString selected;
@@ -103,9 +140,6 @@ public:
         }
         return files;
     }
-
-    RecordingPlatform os;
-    std::unique_ptr<windows::TMainForm> form;
 };
 
 } // namespace testsupport
