@@ -17,6 +17,7 @@
 #include "windows/about_form.h"
 #include "windows/keyboard_navigation.h"
 #include "windows/picture.h"
+#include "windows/press_record.h"
 #include "windows/skin/skin_engine.h"
 #include "windows/splitter.h"
 #include "windows/text.h"
@@ -112,8 +113,8 @@ constexpr MoveBinding MoveBindings[] = {
 } // namespace
 
 TMainForm::TMainForm(platform::OsServices& os, QWidget* parent)
-    : QWidget(parent), m_timer(new QTimer(this)), m_desktop(*this, *m_timer),
-      m_platform(os, m_desktop), m_watcher(m_platform, m_suite)
+    : QWidget(parent), m_timer(new QTimer(this)), m_presses(new PressRecord(this)),
+      m_desktop(*this, *m_timer), m_platform(os, m_desktop), m_watcher(m_platform, m_suite)
 {
     setObjectName(QStringLiteral("MainForm"));
     setFont(windowFont());
@@ -603,6 +604,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             m_pressed = widget;
+            m_lastPressed = widget;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // Qt pairs a press with the one before it wherever that went, also before the window
+            // last stepped aside. Only after a press on this element in this showing is it the
+            // second press of a double click, whose first press has made the click already.
+            const bool second = m_lastPressed == widget && m_presses->previous() == widget;
+            m_pressed = second ? nullptr : widget;
+            m_lastPressed = widget;
         }
         break;
     case QEvent::MouseButtonRelease: {
@@ -626,6 +638,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void TMainForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_pressed = nullptr;
+    m_lastPressed = nullptr;
 }
 
 void TMainForm::showEvent(QShowEvent* event)

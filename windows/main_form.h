@@ -20,6 +20,7 @@ class QTimer;
 namespace windows {
 
 class Panel;
+class PressRecord;
 class Splitter;
 class TAboutForm;
 
@@ -88,6 +89,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -106,6 +108,7 @@ private:
     [[nodiscard]] Panel* panel(std::string_view name) const;
 
     QTimer* m_timer;
+    PressRecord* m_presses;
     QtDesktopServices m_desktop;
     platform::ComposedPlatform m_platform;
     launcher::SuiteInfo m_suite;
@@ -114,6 +117,8 @@ private:
     QWidget* m_client = nullptr;
     QHash<QString, QWidget*> m_elements;
     QWidget* m_pressed = nullptr;
+    // The element that took the last left press since the window was last shown.
+    QWidget* m_lastPressed = nullptr;
     int m_tag = 0; // once-flag of the first showing
     int m_categoryWidth = 193;
     bool m_placed = false;

@@ -85,7 +85,7 @@ bool X11WindowFinder::windowExists(std::string_view title)
     if (!connected())
         return false;
     const std::u32string wanted = decodeOwnTitle(title);
-    const std::vector<std::uint32_t> windows = topLevelWindows();
+    const std::vector<Candidate> windows = topLevelWindows();
     bool found = false;
     if (!windows.empty()) {
         windowListRead();
@@ -123,8 +123,9 @@ bool X11WindowFinder::connected()
         m_roots.push_back(it.data->root);
 
     const std::string_view names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING",
-                                      "COMPOUND_TEXT"};
-    std::uint32_t* atoms[] = {&m_clientListAtom, &m_netNameAtom, &m_utf8Atom, &m_compoundTextAtom};
+                                      "COMPOUND_TEXT", "WM_STATE"};
+    std::uint32_t* atoms[] = {&m_clientListAtom, &m_netNameAtom, &m_utf8Atom, &m_compoundTextAtom,
+                              &m_wmStateAtom};
     xcb_intern_atom_cookie_t cookies[std::size(names)];
     for (std::size_t i = 0; i < std::size(names); ++i)
         cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()),
@@ -147,9 +148,10 @@ void X11WindowFinder::disconnect()
     m_connection = nullptr;
     m_roots.clear();
     m_frameClients.clear();
+    m_topLevel.clear();
 }
 
-std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
+std::vector<X11WindowFinder::Candidate> X11WindowFinder::topLevelWindows()
 {
     struct RootRequests {
         xcb_query_tree_cookie_t tree;
@@ -189,16 +191,19 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
     // back), and for that moment the client is neither a child of a root nor listed. A window
     // manager without a client list never lists it. Only a frame known to hold a client that is
     // still listed needs no look inside; its name is not worth asking for either.
-    std::vector<std::uint32_t> windows = listed;
+    std::vector<Candidate> windows;
+    for (const xcb_window_t window : listed)
+        windows.push_back({window, false});
     std::vector<std::uint32_t> maybeFrames;
     std::unordered_map<std::uint32_t, std::uint32_t> frameClients;
+    std::vector<std::uint32_t> stillTopLevel;
     for (const xcb_window_t child : rootChildren) {
         const auto known = m_frameClients.find(child);
         if (known != m_frameClients.end() && isListed(known->second)) {
             frameClients.insert(*known);
             continue;
         }
-        windows.push_back(child);
+        windows.push_back({child, false});
         maybeFrames.push_back(child);
     }
 
@@ -219,33 +224,64 @@ std::vector<std::uint32_t> X11WindowFinder::topLevelWindows()
             // The frame of a listed client holds only its decorations besides; their names
             // are not worth asking for.
             const xcb_window_t* client = std::find_if(children, end, isListed);
-            if (client != end)
+            if (client != end) {
                 frameClients.emplace(maybeFrames[i], *client);
-            else
-                windows.insert(windows.end(), children, end);
+                continue;
+            }
+            // Any other child is a client only when a window manager has taken it on, which
+            // WM_STATE tells; the children of windows without a window manager, or inside a
+            // window it leaves alone, are parts of that window. A window manager reparents a
+            // new client into its frame some time before it sets WM_STATE, so a window that was
+            // top-level at the last lookup stays so.
+            for (const xcb_window_t* inner = children; inner != end; ++inner) {
+                const bool known = std::binary_search(m_topLevel.begin(), m_topLevel.end(), *inner);
+                windows.push_back({*inner, !known});
+                if (known)
+                    stillTopLevel.push_back(*inner);
+            }
         }
     }
     m_frameClients = std::move(frameClients);
+    stillTopLevel.insert(stillTopLevel.end(), rootChildren.begin(), rootChildren.end());
+    stillTopLevel.insert(stillTopLevel.end(), listed.begin(), listed.end());
+    std::sort(stillTopLevel.begin(), stillTopLevel.end());
+    stillTopLevel.erase(std::unique(stillTopLevel.begin(), stillTopLevel.end()),
+                        stillTopLevel.end());
+    m_topLevel = std::move(stillTopLevel);
 
-    std::sort(windows.begin(), windows.end());
-    windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
+    // A window seen both ways counts as the one that needs no sign.
+    std::sort(windows.begin(), windows.end(), [](const Candidate& a, const Candidate& b) {
+        return a.window != b.window ? a.window < b.window : a.needsState < b.needsState;
+    });
+    windows.erase(
+        std::unique(windows.begin(), windows.end(),
+                    [](const Candidate& a, const Candidate& b) { return a.window == b.window; }),
+        windows.end());
     return windows;
 }
 
-bool X11WindowFinder::anyNamed(const std::vector<std::uint32_t>& windows, std::u32string_view title,
+bool X11WindowFinder::anyNamed(const std::vector<Candidate>& windows, std::u32string_view title,
                                std::uint32_t nameLimit)
 {
-    struct NameRequests {
+    struct Requests {
         xcb_get_property_cookie_t netName;
         xcb_get_property_cookie_t name;
+        std::optional<xcb_get_property_cookie_t> state;
     };
-    std::vector<NameRequests> requests;
+    std::vector<Requests> requests;
     requests.reserve(windows.size());
-    for (const xcb_window_t window : windows)
+    // The sign of a managed client is asked for with the names, so that it costs no round trip
+    // of its own.
+    for (const Candidate& candidate : windows)
         requests.push_back(
-            {xcb_get_property(m_connection, 0, window, m_netNameAtom, m_utf8Atom, 0, nameLimit),
-             xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
-                              0, nameLimit)});
+            {xcb_get_property(m_connection, 0, candidate.window, m_netNameAtom, m_utf8Atom, 0,
+                              nameLimit),
+             xcb_get_property(m_connection, 0, candidate.window, XCB_ATOM_WM_NAME,
+                              XCB_GET_PROPERTY_TYPE_ANY, 0, nameLimit),
+             candidate.needsState
+                 ? std::optional(xcb_get_property(m_connection, 0, candidate.window, m_wmStateAtom,
+                                                  XCB_GET_PROPERTY_TYPE_ANY, 0, 0))
+                 : std::nullopt});
 
     // Nothing when the property is absent or of a type we do not read.
     const auto matches = [&](const xcb_get_property_reply_t* reply,
@@ -271,10 +307,12 @@ bool X11WindowFinder::anyNamed(const std::vector<std::uint32_t>& windows, std::u
 
     bool found = false;
     ++m_roundTrips;
-    for (const NameRequests& request : requests) {
+    for (const Requests& request : requests) {
         if (found) {
             xcb_discard_reply(m_connection, request.netName.sequence);
             xcb_discard_reply(m_connection, request.name.sequence);
+            if (request.state)
+                xcb_discard_reply(m_connection, request.state->sequence);
             continue;
         }
         // A window that is gone by now answers with an error, and simply is not a match.
@@ -284,6 +322,13 @@ bool X11WindowFinder::anyNamed(const std::vector<std::uint32_t>& windows, std::u
         error = nullptr;
         const auto name = owned(xcb_get_property_reply(m_connection, request.name, &error));
         std::free(error);
+        if (request.state) {
+            error = nullptr;
+            const auto state = owned(xcb_get_property_reply(m_connection, *request.state, &error));
+            std::free(error);
+            if (!state || state->type == XCB_ATOM_NONE)
+                continue;
+        }
         // The UTF-8 name is the one a client means when it sets both.
         std::optional<bool> match = matches(netName.get(), true);
         if (!match)

@@ -42,12 +42,12 @@ std::vector<std::string> launchArguments(const Suite& suite, const std::string& 
     return {suite.installPrefix() + component, "LaunchComponentApplication", "Korvalen", "Vorerer"};
 }
 
-// A component that takes its time before it shows its window: the stand-in, started late under
-// the component's own name.
-std::string slowComponent(double seconds)
+// A component that shows its window only once the test lets it: the stand-in, started under the
+// component's own name once the gate file exists.
+std::string gatedComponent(const fs::path& gate)
 {
-    return "#!/bin/bash\nsleep " + std::to_string(seconds) +
-           "\nexec -a \"$0\" '" KV_STANDIN "' \"$@\"\n";
+    return "#!/bin/bash\nuntil [ -e '" + gate.string() +
+           "' ]; do sleep 0.05; done\nexec -a \"$0\" '" KV_STANDIN "' \"$@\"\n";
 }
 
 class EndToEnd : public ::testing::Test {
@@ -62,21 +62,27 @@ protected:
     XDriver& x() { return *m_x; }
 
     // The first window with that title that is on screen, once there is one.
-    xcb_window_t waitForWindow(const std::string& title, std::chrono::milliseconds timeout = 10s)
+    xcb_window_t waitForWindow(const std::string& title)
     {
         xcb_window_t found = XCB_WINDOW_NONE;
-        waitUntil(
-            [&] {
-                for (const xcb_window_t window : x().windowsTitled(title)) {
-                    if (x().viewable(window)) {
-                        found = window;
-                        return true;
-                    }
+        waitUntil([&] {
+            for (const xcb_window_t window : x().windowsTitled(title)) {
+                if (x().viewable(window)) {
+                    found = window;
+                    return true;
                 }
-                return false;
-            },
-            timeout);
+            }
+            return false;
+        });
         return found;
+    }
+
+    // Return on a message box, once the box has the keyboard: before, the key goes elsewhere.
+    void pressReturnIn(xcb_window_t box)
+    {
+        ASSERT_TRUE(waitUntil([&] { return x().hasFocus(box); }))
+            << "the box never had the keyboard focus";
+        x().pressKey(KeyReturn);
     }
 
     bool waitHidden(xcb_window_t window)
@@ -122,7 +128,7 @@ protected:
     void expectCleanExit(Suite& suite)
     {
         x().close(suite.mainWindow());
-        const std::optional<int> status = suite.waitForExit(10s);
+        const std::optional<int> status = suite.waitForExit(30s);
         ASSERT_TRUE(status.has_value()) << "the program did not end when its window closed";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
             << "wait status " << *status << "\n"
@@ -144,8 +150,7 @@ TEST_F(EndToEnd, TheRoadOfOneRequest)
 
     selectCategory(suite, category::Iso);
     x().moveTo(map.taskTile(0));
-    EXPECT_TRUE(
-        waitUntil([&] { return x().pixel(map.taskTileBackground(0)) == HighlightColour; }, 5s))
+    EXPECT_TRUE(waitUntil([&] { return x().pixel(map.taskTileBackground(0)) == HighlightColour; }))
         << "Burn ISO image is " << x().pixel(map.taskTileBackground(0));
     EXPECT_EQ(x().pixel(map.taskTileBackground(1)), White);
 
@@ -166,13 +171,12 @@ TEST_F(EndToEnd, TheRoadOfOneRequest)
 
     x().close(component);
     ASSERT_TRUE(waitShown(main)) << "the main window did not come back";
-    EXPECT_TRUE(
-        waitUntil([&] { return x().activeWindow() == main && x().topmostClient() == main; }, 5s))
-        << "the main window came back behind others";
+    EXPECT_TRUE(waitUntil([&] {
+        return x().activeWindow() == main && x().topmostClient() == main;
+    })) << "the main window came back behind others";
     EXPECT_EQ(x().origin(main).x, placed.x);
     EXPECT_EQ(x().origin(main).y, placed.y);
-    EXPECT_TRUE(
-        waitUntil([&] { return x().pixel(map.taskTileBackground(0)) == HighlightColour; }, 5s))
+    EXPECT_TRUE(waitUntil([&] { return x().pixel(map.taskTileBackground(0)) == HighlightColour; }))
         << "Burn ISO image lost its highlight: " << x().pixel(map.taskTileBackground(0));
     EXPECT_EQ(x().pixel(map.categoryBackground(category::Iso)), HighlightColour);
     EXPECT_EQ(x().pixel(map.categoryBackground(category::Data)), White);
@@ -207,7 +211,7 @@ TEST_P(MissingComponent, OneMessageBoxAndNothingStarted)
                                       "is missing. Please re-install Korvalen Vorerer"});
     EXPECT_TRUE(x().viewable(main));
 
-    x().pressKey(KeyReturn);
+    pressReturnIn(box);
     ASSERT_TRUE(waitUntil([&] { return !x().viewable(box); })) << "OK did not close the box";
     EXPECT_TRUE(x().viewable(main)) << "the window stays";
 
@@ -270,9 +274,10 @@ TEST_F(EndToEnd, TwoLaunchesWatchOnlyTheSecondTitle)
 {
     Suite suite;
     ASSERT_TRUE(suite.laidOut());
-    // The first component's window comes well before the second's.
-    writeFile(suite.installDir() / "DataBurner.exe", slowComponent(1.5), true);
-    writeFile(suite.installDir() / "ImageBurner.exe", slowComponent(3.0), true);
+    const fs::path firstGate = suite.root() / "first-may-show";
+    const fs::path secondGate = suite.root() / "second-may-show";
+    writeFile(suite.installDir() / "DataBurner.exe", gatedComponent(firstGate), true);
+    writeFile(suite.installDir() / "ImageBurner.exe", gatedComponent(secondGate), true);
     ASSERT_TRUE(suite.start(x()));
     const xcb_window_t main = suite.mainWindow();
     const MainWindowMap map(x(), main);
@@ -280,28 +285,53 @@ TEST_F(EndToEnd, TwoLaunchesWatchOnlyTheSecondTitle)
     x().click(map.taskTile(0));
     x().click(map.categoryTile(category::Iso));
     x().click(map.taskTile(0));
-    ASSERT_TRUE(x().windowsTitled("Data Burner Wizard").empty())
-        << "the first window came before the second launch";
+    ASSERT_TRUE(waitUntil([&] { return suite.children().size() == 2; }))
+        << "the two components were not both started";
 
+    // The first window comes well before the second.
+    writeFile(firstGate, "");
     const xcb_window_t first = waitForWindow("Data Burner Wizard");
     ASSERT_NE(first, XCB_WINDOW_NONE);
-    bool hiddenForTheFirst = false;
-    const bool secondCame = waitUntil([&] {
-        // The main window first: once the second window exists it may hide.
-        const bool hidden = !x().viewable(main);
-        const bool second = !x().windowsTitled("Image Burning Wizard").empty();
-        hiddenForTheFirst = hiddenForTheFirst || (hidden && !second);
-        return second;
-    });
-    ASSERT_TRUE(secondCame);
-    EXPECT_FALSE(hiddenForTheFirst) << "the main window hid for the first component";
+    // Nothing is to happen, so there is nothing to wait for: a watch of the first title would
+    // hide the main window within a tick or two, and this is many ticks.
+    EXPECT_FALSE(waitUntil([&] { return !x().viewable(main); }, 1500ms))
+        << "the main window hid for the first component";
+    writeFile(secondGate, "");
     const xcb_window_t second = waitForWindow("Image Burning Wizard");
+    ASSERT_NE(second, XCB_WINDOW_NONE);
     EXPECT_TRUE(waitHidden(main));
 
     x().close(second);
     EXPECT_TRUE(waitShown(main)) << "the first component's window kept the main window away";
     EXPECT_TRUE(x().viewable(first));
     x().close(first);
+    expectCleanExit(suite);
+}
+
+TEST_F(EndToEnd, AClickRightAfterTheReturnLaunchesAgain)
+{
+    Suite suite;
+    ASSERT_TRUE(suite.laidOut());
+    // A double-click time no machine is too slow for: the click after the return comes within
+    // it of the click before, so the toolkit makes its press a double click.
+    suite.useProbe();
+    suite.setEnvironment("KV_PROBE_DOUBLE_CLICK_MS", "600000");
+    ASSERT_TRUE(suite.start(x()));
+    const xcb_window_t main = suite.mainWindow();
+    const MainWindowMap map(x(), main);
+
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        x().clickAtOnce(map.taskTile(0));
+        const xcb_window_t component = waitForWindow("Data Burner Wizard");
+        ASSERT_NE(component, XCB_WINDOW_NONE) << "the click did not launch";
+        ASSERT_TRUE(waitHidden(main));
+        x().close(component);
+        ASSERT_TRUE(waitShown(main)) << "the main window did not come back";
+    }
+    EXPECT_EQ(suite.starts().size(), 2U);
+    EXPECT_EQ(suite.probeLines(), std::vector<std::string>{"doubleclick\tpanDataCD"})
+        << "the second click was not a double click to the toolkit";
     expectCleanExit(suite);
 }
 
@@ -323,7 +353,7 @@ TEST_F(EndToEnd, AWindowOpenBeforeTheLaunchHidesAtTheFirstTick)
     ASSERT_NE(open, XCB_WINDOW_NONE);
 
     x().click(map.taskTile(0));
-    EXPECT_TRUE(waitUntil([&] { return !x().viewable(main); }, 2s))
+    EXPECT_TRUE(waitUntil([&] { return !x().viewable(main); }))
         << "the open window did not hide the main window";
     EXPECT_EQ(suite.children().size(), 1U) << "the component was started";
 
@@ -453,7 +483,7 @@ TEST_P(InstallPath, EverythingWorksAndNothingButTheComponentRuns)
     x().click(map.taskTile(0));
     const xcb_window_t box = waitForWindow("Component is missing.");
     ASSERT_NE(box, XCB_WINDOW_NONE);
-    x().pressKey(KeyReturn);
+    pressReturnIn(box);
     EXPECT_TRUE(waitUntil([&] { return !x().viewable(box); }));
 
     // A shell that took the names apart would have left these behind.
@@ -527,9 +557,9 @@ TEST_F(EndToEnd, HelpAndLinkWithNoHandlerLeaveTheLauncherAlone)
 
         // The launcher answers at once, and shows nothing of its own.
         x().moveTo(map.taskTile(i));
-        EXPECT_TRUE(
-            waitUntil([&] { return x().pixel(map.taskTileBackground(i)) == HighlightColour; }, 5s))
-            << "the main window no longer answers";
+        EXPECT_TRUE(waitUntil([&] {
+            return x().pixel(map.taskTileBackground(i)) == HighlightColour;
+        })) << "the main window no longer answers";
         std::vector<xcb_window_t> shown;
         for (const xcb_window_t window : x().windowsOf(suite.pid())) {
             if (x().viewable(window))

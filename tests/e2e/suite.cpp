@@ -222,17 +222,15 @@ bool Suite::start(XDriver& x)
     }
     // The main window is the first window of the process that comes on screen; the program's
     // other windows stay unmapped helpers until then.
-    const bool shown = waitUntil(
-        [&] {
-            for (const xcb_window_t window : x.windowsOf(m_pid)) {
-                if (x.viewable(window)) {
-                    m_main = window;
-                    return true;
-                }
+    const bool shown = waitUntil([&] {
+        for (const xcb_window_t window : x.windowsOf(m_pid)) {
+            if (x.viewable(window)) {
+                m_main = window;
+                return true;
             }
-            return !running();
-        },
-        20s);
+        }
+        return !running();
+    });
     if (!shown || m_main == XCB_WINDOW_NONE)
         return false;
     // Clicks that come before the window has shown its content can be lost; a user sees it

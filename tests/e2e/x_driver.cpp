@@ -209,7 +209,38 @@ void XDriver::moveTo(Point at)
     sync();
 }
 
+bool XDriver::hasFocus(xcb_window_t window)
+{
+    const auto focus =
+        reply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    if (!focus)
+        return false;
+    for (xcb_window_t current = focus->focus; current != XCB_WINDOW_NONE && current != m_root;) {
+        if (current == window)
+            return true;
+        const auto tree = reply(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
+        current = tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+    }
+    return false;
+}
+
 void XDriver::click(Point at)
+{
+    // Two clicks on one spot in quick succession are a double-click, not two clicks.
+    const bool sameSpot =
+        std::abs(at.x - m_lastClick.x) <= 5 && std::abs(at.y - m_lastClick.y) <= 5;
+    if (sameSpot)
+        std::this_thread::sleep_until(m_lastClickTime + DoubleClickTime);
+    pressAndRelease(at);
+}
+
+void XDriver::clickAtOnce(Point at)
+{
+    pressAndRelease(at);
+}
+
+void XDriver::pressAndRelease(Point at)
 {
     // At a hand's pace: a pointer that jumps and presses in the same millisecond can reach the
     // program with the press or release at the wrong place.
@@ -217,11 +248,6 @@ void XDriver::click(Point at)
         sync();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     };
-    // Two clicks on one spot in quick succession are a double-click, not two clicks.
-    const bool sameSpot =
-        std::abs(at.x - m_lastClick.x) <= 5 && std::abs(at.y - m_lastClick.y) <= 5;
-    if (sameSpot)
-        std::this_thread::sleep_until(m_lastClickTime + DoubleClickTime);
     moveTo(at);
     pause();
     xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);

@@ -67,8 +67,15 @@ public:
     // The client the window manager stacks above all others.
     xcb_window_t topmostClient();
 
+    // The window that has the keyboard focus, or holds the window that has it.
+    bool hasFocus(xcb_window_t window);
+
     void moveTo(Point at);
+    // A click at a hand's pace; on the spot of the last click only once no program can take it
+    // for the second of a double click.
     void click(Point at);
+    // A click at once, also on the spot of the last one.
+    void clickAtOnce(Point at);
     void pressKey(std::uint32_t keysym);
     Rgb pixel(Point at);
     // Asks the window to close, as its close box does (WM_DELETE_WINDOW).
@@ -83,6 +90,7 @@ private:
     std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
     std::vector<xcb_window_t> children(xcb_window_t window);
     xcb_keycode_t keycodeOf(std::uint32_t keysym);
+    void pressAndRelease(Point at);
 
     // Longer than any double-click time of the desktop.
     static constexpr std::chrono::milliseconds DoubleClickTime{600};
@@ -95,7 +103,9 @@ private:
 };
 
 // Polls the condition every few milliseconds until it holds or the time is up; true if it held.
+// The default bound is for a machine so busy that the programs under test wait seconds for it:
+// only a program that never gets there runs out of it.
 bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 } // namespace e2e

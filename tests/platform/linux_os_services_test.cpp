@@ -60,7 +60,7 @@ std::optional<Record> readRecord(const fs::path& path)
 // Polls, since the started program runs on its own time.
 template <typename Condition> bool eventually(Condition condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

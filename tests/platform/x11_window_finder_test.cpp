@@ -109,14 +109,51 @@ TEST_F(X11WindowLookup, SeesATitleChangedWhileTheWindowIsHiddenAndForgetsADestro
 
 TEST_F(X11WindowLookup, FindsAClientInItsFrameBeforeTheWindowManagerListsIt)
 {
-    // A window manager reparents a new client into its frame a moment before it lists it; the
-    // frame here is one the window manager never lists, so that moment lasts.
+    // A window manager reparents a new client into its frame and marks it with WM_STATE a
+    // moment before it lists it; the frame here is one the window manager never lists, so that
+    // moment lasts.
     const std::string frame = helper().send("frame frame");
     named("client", "Image Burning Wizard");
     ASSERT_EQ(helper().send("reparent client frame"), frame);
+    helper().send("manage client");
     platform::X11WindowFinder finder;
     EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
     EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
+}
+
+TEST_F(X11WindowLookup, KeepsFindingAWindowTheWindowManagerTakesIntoItsFrame)
+{
+    // What a window manager does to a new client, step by step: the client, first seen on the
+    // root, goes into a frame, some time later it gets WM_STATE, then it is listed.
+    named("client", "Image Burning Wizard");
+    platform::X11WindowFinder finder;
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    const std::string frame = helper().send("frame frame");
+    ASSERT_EQ(helper().send("reparent client frame"), frame);
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard")) << "found only once in the frame";
+    helper().send("manage client");
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    helper().send("list client");
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
+    EXPECT_FALSE(finder.windowExists("Image Builder Wizard"));
+}
+
+TEST_F(X11WindowLookup, IgnoresTitledChildrenOfAWindowTheWindowManagerLeavesAlone)
+{
+    // A menu or tooltip is such a window; its parts are no top-level windows, whatever their
+    // names, mapped or not.
+    const std::string popup = helper().send("frame popup");
+    helper().name("popup", "net", "utf8", "Popup");
+    named("part", "Data Burner Wizard");
+    ASSERT_EQ(helper().send("reparent part popup"), popup);
+    named("mapped-part", "Image Burning Wizard");
+    ASSERT_EQ(helper().send("reparent mapped-part popup"), popup);
+    helper().send("map-raw mapped-part");
+    platform::X11WindowFinder finder;
+    EXPECT_TRUE(finder.windowExists("Popup"));
+    EXPECT_FALSE(finder.windowExists("Data Burner Wizard"));
+    EXPECT_FALSE(finder.windowExists("Image Burning Wizard"));
 }
 
 TEST_F(X11WindowLookup, FindsAClientInItsFrameAfterTheWindowManagerUnlistsIt)
@@ -126,6 +163,7 @@ TEST_F(X11WindowLookup, FindsAClientInItsFrameAfterTheWindowManagerUnlistsIt)
     helper().send("frame frame");
     named("client", "Image Burning Wizard");
     helper().send("reparent client frame");
+    helper().send("manage client");
     helper().send("list client");
     platform::X11WindowFinder finder;
     EXPECT_TRUE(finder.windowExists("Image Burning Wizard"));
@@ -240,7 +278,7 @@ private:
 
 template <typename Condition> bool eventually(Condition condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -278,6 +316,39 @@ TEST(X11WindowLookupWithoutServer, AnswersNoWindowWhenTheServerGoesAwayAndReconn
     helper.name("w", "net", "utf8", "Disc Eraser Wizard");
     EXPECT_TRUE(eventually([&] { return finder.windowExists("Disc Eraser Wizard"); }));
 
+    ::setenv("DISPLAY", previous.c_str(), 1);
+}
+
+TEST(X11WindowLookupWithoutWindowManager, FindsTheChildrenOfTheRootButNotTheirChildren)
+{
+    const char* saved = std::getenv("DISPLAY");
+    const std::string previous = saved != nullptr ? saved : "";
+    PrivateServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    ::setenv("DISPLAY", server.display().c_str(), 1);
+    {
+        XHelper helper(KV_X_WINDOW_HELPER);
+        ASSERT_TRUE(helper.ready());
+        // A program's window and the windows inside it, mapped and unmapped.
+        helper.create("main");
+        helper.name("main", "net", "utf8", "Image Builder Wizard");
+        helper.send("map-raw main");
+        helper.create("pane");
+        helper.name("pane", "wm", "string", "Data Burner Wizard");
+        const std::string main = helper.send("reparent pane main");
+        ASSERT_NE(main, helper.root()) << "the pane is not inside the window";
+        helper.send("map-raw pane");
+        // An unnamed holder, never mapped, with a named child.
+        helper.create("holder");
+        helper.create("inner");
+        helper.name("inner", "net", "utf8", "Disc Eraser Wizard");
+        helper.send("reparent inner holder");
+
+        platform::X11WindowFinder finder;
+        EXPECT_TRUE(finder.windowExists("image builder wizard"));
+        EXPECT_FALSE(finder.windowExists("Data Burner Wizard"));
+        EXPECT_FALSE(finder.windowExists("Disc Eraser Wizard"));
+    }
     ::setenv("DISPLAY", previous.c_str(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -34,6 +35,52 @@ QColor textColour(const QWidget* widget)
 // A point on the tile's own surface, clear of its icon and labels.
 constexpr QPoint TileSurface{4, 62};
 
+// The left button as the window system reports it, with times of its own: Qt decides from the
+// time, place and button of the press before whether a press is the second of a double click.
+class SystemPointer {
+public:
+    // Clicks at that point of the widget, `after` milliseconds after this pointer's last press.
+    void click(QWidget* widget, QPoint at, int after)
+    {
+        m_time = m_time == 0 ? QTest::lastMouseTimestamp + 2 * QTest::mouseDoubleClickInterval
+                             : m_time + after;
+        QWindow* window = widget->window()->windowHandle();
+        const QPointF global = widget->mapToGlobal(QPointF(at));
+        const QPointF local = window->mapFromGlobal(global);
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, m_time);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, m_time + 10);
+        QCoreApplication::processEvents();
+        // QTest's own clicks come later than any of these and never make a double click.
+        QTest::lastMouseTimestamp = m_time + 2 * QTest::mouseDoubleClickInterval;
+    }
+
+    static int within() { return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4; }
+    static int beyond() { return QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200; }
+
+private:
+    int m_time = 0;
+};
+
+// Counts the double-click events an element receives: a case is only what it claims when Qt
+// made a press into one.
+class DoubleClickCount : public QObject {
+public:
+    explicit DoubleClickCount(QWidget* element) : QObject(element)
+    {
+        element->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        count += event->type() == QEvent::MouseButtonDblClick ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 class MainFormTest : public QObject {
@@ -57,6 +104,11 @@ private slots:
     void missingComponentShowsOneBoxAndStartsNothing();
     void windowStepsAsideForTheComponentAndComesBackAsItWas();
     void aClickNeedsPressAndReleaseOverTheSameElement();
+    void aDoubleClickOnATaskLaunchesOnce();
+    void aClickRightAfterTheWindowReturnsLaunches();
+    void aClickIsNotLostToAPressOnAnotherWindow();
+    void doubleClickEventsCountAsClicksUnlessTheirFirstPressWasHere_data();
+    void doubleClickEventsCountAsClicksUnlessTheirFirstPressWasHere();
     void aSecondLaunchKeepsTheTimersPhase();
 
     void enlargingGrowsPanesAndCategoryColumn();
@@ -359,6 +411,105 @@ void MainFormTest::aClickNeedsPressAndReleaseOverTheSameElement()
     QVERIFY(f.os.shellRequests.empty());
     QTest::mouseClick(tile, Qt::LeftButton, {}, TileSurface);
     QCOMPARE(f.os.shellRequests.size(), std::size_t{1});
+}
+
+void MainFormTest::aDoubleClickOnATaskLaunchesOnce()
+{
+    ShownMainForm f;
+    f.os.files.insert("/opt/suite/DataBurner.exe");
+    QWidget* tile = f.find("panDataCD");
+    const DoubleClickCount doubleClicks(tile);
+    SystemPointer pointer;
+    pointer.click(tile, TileSurface, SystemPointer::beyond());
+    pointer.click(tile, TileSurface, SystemPointer::within());
+    QCOMPARE(doubleClicks.count, 1);
+    QCOMPARE(f.os.shellRequests.size(), std::size_t{1});
+
+    // QTest's double click through the window takes the same road.
+    QWindow* window = f.form->windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, {},
+                       window->mapFromGlobal(tile->mapToGlobal(TileSurface)));
+    QCOMPARE(doubleClicks.count, 2);
+    QCOMPARE(f.os.shellRequests.size(), std::size_t{2});
+}
+
+void MainFormTest::aClickRightAfterTheWindowReturnsLaunches()
+{
+    ShownMainForm f;
+    f.os.files.insert("/opt/suite/DataBurner.exe");
+    QWidget* tile = f.find("panDataCD");
+    const DoubleClickCount doubleClicks(tile);
+    SystemPointer pointer;
+    pointer.click(tile, TileSurface, SystemPointer::beyond());
+    QCOMPARE(f.os.shellRequests.size(), std::size_t{1});
+    // Each time the window comes back, the user clicks the same spot again at once; Qt makes
+    // every other of those presses the second of a double click.
+    for (std::size_t launches = 2; launches <= 4; ++launches) {
+        f.os.windows.insert("Data Burner Wizard");
+        QTRY_VERIFY(!f.form->isVisible());
+        f.os.windows.clear();
+        QTRY_VERIFY(f.form->isVisible());
+        pointer.click(tile, TileSurface, SystemPointer::within());
+        QCOMPARE(f.os.shellRequests.size(), launches);
+    }
+    QCOMPARE(doubleClicks.count, 2);
+}
+
+void MainFormTest::aClickIsNotLostToAPressOnAnotherWindow()
+{
+    ShownMainForm f;
+    f.os.files.insert("/opt/suite/DataBurner.exe");
+    QWidget* tile = f.find("panDataCD");
+    const DoubleClickCount doubleClicks(tile);
+    SystemPointer pointer;
+    pointer.click(tile, TileSurface, SystemPointer::beyond());
+
+    // Another window of the program over the same spot, as a message box may lie: it takes a
+    // press and goes, and the next press on the tile is a double click to Qt.
+    QWidget other;
+    const QPoint spot = tile->mapToGlobal(TileSurface);
+    other.setGeometry(QRect(spot - QPoint(30, 30), QSize(60, 60)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    pointer.click(&other, QPoint(30, 30), SystemPointer::beyond());
+    other.hide();
+    pointer.click(tile, TileSurface, SystemPointer::within());
+    QCOMPARE(doubleClicks.count, 1);
+    QCOMPARE(f.os.shellRequests.size(), std::size_t{2});
+}
+
+void MainFormTest::doubleClickEventsCountAsClicksUnlessTheirFirstPressWasHere_data()
+{
+    QTest::addColumn<QString>("before");  // the element clicked first, if any
+    QTest::addColumn<bool>("stepsAside"); // the window hides and comes back in between
+    QTest::addColumn<std::size_t>("launches");
+    QTest::newRow("first press on the tile") << "panDataCD" << false << std::size_t{1};
+    QTest::newRow("first press on another task") << "labDataDVD" << false << std::size_t{2};
+    QTest::newRow("first press on the tile, then away") << "panDataCD" << true << std::size_t{2};
+    QTest::newRow("no press before") << "" << false << std::size_t{1};
+}
+
+void MainFormTest::doubleClickEventsCountAsClicksUnlessTheirFirstPressWasHere()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, stepsAside);
+    QFETCH(std::size_t, launches);
+    ShownMainForm f;
+    f.os.files.insert("/opt/suite/DataBurner.exe");
+    if (!before.isEmpty()) {
+        QWidget* first = f.find(before.toLatin1().constData());
+        QTest::mouseClick(first, Qt::LeftButton, {},
+                          first->inherits("windows::Panel") ? TileSurface : QPoint());
+    }
+    if (stepsAside) {
+        f.form->hide();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    }
+    QWidget* tile = f.find("panDataCD");
+    QTest::mouseDClick(tile, Qt::LeftButton, {}, TileSurface);
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, TileSurface);
+    QCOMPARE(f.os.shellRequests.size(), launches);
 }
 
 void MainFormTest::aSecondLaunchKeepsTheTimersPhase()

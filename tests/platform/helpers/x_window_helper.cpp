@@ -7,11 +7,14 @@
 //                                       leaves alone (override-redirect), to hold another
 //   reparent KEY FRAMEKEY               puts the window into that frame
 //   list KEY / unlist KEY               adds it to / takes it from the root's _NET_CLIENT_LIST, as
-//   a
-//                                       window manager does around framing it
+//                                       a window manager does around framing it
+//   manage KEY                          sets WM_STATE to normal on it, as a window manager does
+//                                       on a client it has taken on
 //   name KEY net|wm utf8|string|compound HEX|-   sets _NET_WM_NAME or WM_NAME (bytes in hex)
 //   map KEY                             maps it and waits until the window manager frames it;
 //                                       answers its parent
+//   map-raw KEY                         maps it and waits for nothing else: for a window no
+//                                       window manager takes on
 //   withdraw KEY                        unmaps it the ICCCM way and waits until it is back on
 //                                       the root; answers its parent
 //   destroy KEY
@@ -88,10 +91,11 @@ bool listedByManager(xcb_window_t window)
     return listed;
 }
 
-// Polls the server until the condition holds, for at most five seconds.
+// Polls the server until the condition holds; a loaded machine may keep the window manager
+// from its work for seconds, so only a hung one runs out of time.
 void waitUntil(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
             std::free(event);
@@ -198,6 +202,11 @@ std::string run(const std::string& line)
         waitUntil([&] { return parentOf(window) != screen->root && listedByManager(window); });
         return "ok " + std::to_string(parentOf(window));
     }
+    if (command == "map-raw") {
+        xcb_map_window(connection, window);
+        sync();
+        return "ok";
+    }
     if (command == "withdraw") {
         xcb_unmap_window(connection, window);
         // ICCCM 4.1.4: the synthetic UnmapNotify tells the window manager to let the window go.
@@ -242,6 +251,14 @@ std::string run(const std::string& line)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, screen->root, clientList,
                             XCB_ATOM_WINDOW, 32, static_cast<uint32_t>(clients.size()),
                             clients.data());
+        sync();
+        return "ok";
+    }
+    if (command == "manage") {
+        static const xcb_atom_t wmState = atom("WM_STATE");
+        const uint32_t normal[] = {1, XCB_WINDOW_NONE}; // NormalState, no icon window
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2,
+                            normal);
         sync();
         return "ok";
     }

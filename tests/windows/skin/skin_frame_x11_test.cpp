@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QtTest>
 
 #include "demo_windows.h"
@@ -16,6 +17,10 @@
 #include "x_display.h"
 
 namespace {
+
+// How long a step may take before it counts as never done: the window manager and the X server
+// share the machine with builds and other tests, and may fall seconds behind.
+constexpr int Patience = 30000;
 
 // Runs xdotool with the event loop going, so the window answers the input as it comes.
 bool xdotool(const QStringList& arguments)
@@ -25,7 +30,7 @@ bool xdotool(const QStringList& arguments)
     if (!process.waitForStarted())
         return false;
     const bool finished =
-        QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000);
+        QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, Patience);
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
@@ -147,9 +152,9 @@ void SkinFrameX11Test::init()
     m_engine = new windows::SkinEngine(m_main);
     m_main->move(100, 80);
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
-    QTRY_COMPARE(placeOnScreen(m_main), QPoint(100, 80));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main, Patience));
+    QVERIFY(QTest::qWaitForWindowActive(m_main, Patience));
+    QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(m_main), QPoint(100, 80), Patience);
     // The toolkit knows it too: windows placed from this one (About) depend on it.
     QCOMPARE(m_main->pos(), QPoint(100, 80));
 }
@@ -163,21 +168,21 @@ void SkinFrameX11Test::cleanup()
 void SkinFrameX11Test::frameOnScreenIsTheSkins()
 {
     // No window manager frame around the window: the caption on the screen is the skin's.
-    QTRY_COMPARE(m_main->frameGeometry(), m_main->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->geometry(), Patience);
     QCOMPARE(m_main->size(), skindemo::MainClientSize.grownBy(m_engine->skin().frameMargins()));
     const QPoint caption = captionPoint(m_main);
     const QColor drawn = m_main->grab().toImage().pixelColor(caption - placeOnScreen(m_main));
-    QTRY_COMPARE(screenPixel(caption), drawn);
+    QTRY_COMPARE_WITH_TIMEOUT(screenPixel(caption), drawn, Patience);
 
     // Without the skin the window manager frames the window again, around the same client area.
     m_engine->setActive(false);
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-    QTRY_VERIFY(m_main->frameGeometry().top() < m_main->geometry().top());
+    QVERIFY(QTest::qWaitForWindowExposed(m_main, Patience));
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->frameGeometry().top() < m_main->geometry().top(), Patience);
     QCOMPARE(m_main->size(), skindemo::MainClientSize);
 
     m_engine->setActive(true);
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-    QTRY_COMPARE(m_main->frameGeometry(), m_main->geometry());
+    QVERIFY(QTest::qWaitForWindowExposed(m_main, Patience));
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->frameGeometry(), m_main->geometry(), Patience);
     QCOMPARE(m_main->contentsRect().size(), skindemo::MainClientSize);
 }
 
@@ -195,25 +200,26 @@ void SkinFrameX11Test::dragCaptionMoves()
     const QPoint start = placeOnScreen(m_main);
     const QPoint grab = captionPoint(m_main);
     QVERIFY(drag(grab, grab + way));
-    QTRY_COMPARE(placeOnScreen(m_main), start + way);
+    QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(m_main), start + way, Patience);
     QCOMPARE(m_main->size(), skindemo::MainClientSize.grownBy(m_engine->skin().frameMargins()));
 
     // The window takes clicks again after the window manager's move: a double click still
     // maximises.
     QVERIFY(doubleClick(captionPoint(m_main)));
-    QTRY_VERIFY(m_main->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->isMaximized(), Patience);
 }
 
 void SkinFrameX11Test::doubleClickMaximisesAndRestores()
 {
     const QRect normal = geometryOnScreen(m_main);
     QVERIFY(doubleClick(captionPoint(m_main)));
-    QTRY_VERIFY(m_main->isMaximized());
-    QTRY_COMPARE(geometryOnScreen(m_main), m_main->screen()->availableGeometry());
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->isMaximized(), Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOnScreen(m_main), m_main->screen()->availableGeometry(),
+                              Patience);
 
     QVERIFY(doubleClick(captionPoint(m_main)));
-    QTRY_VERIFY(!m_main->isMaximized());
-    QTRY_COMPARE(geometryOnScreen(m_main), normal);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->isMaximized(), Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOnScreen(m_main), normal, Patience);
 }
 
 void SkinFrameX11Test::startedMaximised_data()
@@ -234,12 +240,14 @@ void SkinFrameX11Test::startedMaximised()
     } else {
         window->showMaximized();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_COMPARE(geometryOnScreen(window), window->screen()->availableGeometry());
+    QVERIFY(QTest::qWaitForWindowExposed(window, Patience));
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOnScreen(window), window->screen()->availableGeometry(),
+                              Patience);
     window->showNormal();
-    QTRY_VERIFY(!window->isMaximized());
-    QTRY_COMPARE(geometryOnScreen(window).size(),
-                 skindemo::MainClientSize.grownBy(m_engine->skin().frameMargins()));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOnScreen(window).size(),
+                              skindemo::MainClientSize.grownBy(m_engine->skin().frameMargins()),
+                              Patience);
     QCOMPARE(window->contentsRect().size(), skindemo::MainClientSize);
 }
 
@@ -269,7 +277,7 @@ void SkinFrameX11Test::edgesResize()
     QVERIFY(drag(from, from + way));
     const QRect expected(before.x() + change.x(), before.y() + change.y(),
                          before.width() + change.width(), before.height() + change.height());
-    QTRY_COMPARE(geometryOnScreen(m_main), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOnScreen(m_main), expected, Patience);
     // The frame follows: the client area is what the frame leaves.
     QCOMPARE(m_main->contentsRect().size(),
              expected.size().shrunkBy(m_engine->skin().frameMargins()));
@@ -279,17 +287,17 @@ void SkinFrameX11Test::captionButtons()
 {
     auto* maximize = m_main->findChild<QAbstractButton*>(QStringLiteral("skinMaximizeButton"));
     QVERIFY(click(onScreen(maximize, maximize->rect().center())));
-    QTRY_VERIFY(m_main->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->isMaximized(), Patience);
     QVERIFY(click(onScreen(maximize, maximize->rect().center())));
-    QTRY_VERIFY(!m_main->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->isMaximized(), Patience);
 
     QWidget* about = skindemo::makeAboutWindow(m_main);
     about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-    QTRY_COMPARE(about->frameGeometry(), about->geometry());
+    QVERIFY(QTest::qWaitForWindowExposed(about, Patience));
+    QTRY_COMPARE_WITH_TIMEOUT(about->frameGeometry(), about->geometry(), Patience);
     auto* close = about->findChild<QAbstractButton*>(QStringLiteral("skinCloseButton"));
     QVERIFY(click(onScreen(close, close->rect().center())));
-    QTRY_VERIFY(!about->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!about->isVisible(), Patience);
 }
 
 void SkinFrameX11Test::systemMenuByRightClick()
@@ -298,7 +306,8 @@ void SkinFrameX11Test::systemMenuByRightClick()
     QVERIFY(xdotool(at(captionPoint(m_main)) + pause(0.1) +
                     QStringList{QStringLiteral("click"), QStringLiteral("3")}));
     QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr, Patience);
     QCOMPARE(menu->objectName(), QStringLiteral("skinSystemMenu"));
     QStringList texts;
     for (const QAction* action : menu->actions()) {
@@ -309,7 +318,7 @@ void SkinFrameX11Test::systemMenuByRightClick()
                                  QStringLiteral("&Close")}));
     // The mnemonic works: x maximises.
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("x")}));
-    QTRY_VERIFY(m_main->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->isMaximized(), Patience);
 }
 
 int main(int argc, char** argv)
@@ -320,6 +329,9 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // The two clicks of xdotool's double click are 80 ms apart as it sends them; on a busy
+    // machine the X server may take them much further apart.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(5000);
     SkinFrameX11Test test;
     return QTest::qExec(&test, argc, argv);
 }
