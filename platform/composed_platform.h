@@ -33,7 +33,13 @@ public:
     }
     void hideMainWindow() override { m_desktop.hideMainWindow(); }
     void showMainWindow() override { m_desktop.showMainWindow(); }
-    void setTimerEnabled(bool enabled) override { m_desktop.setTimerEnabled(enabled); }
+    void setTimerEnabled(bool enabled) override
+    {
+        m_desktop.setTimerEnabled(enabled);
+        // Lookups come only from the timer's ticks.
+        if (!enabled)
+            m_os.windowLookupsPaused();
+    }
 
 private:
     OsServices& m_os;

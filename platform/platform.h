@@ -35,6 +35,10 @@ public:
     // True when a top-level window of any process, visible or hidden, has exactly this title,
     // compared as a whole and without regard to letter case.
     [[nodiscard]] virtual bool windowExists(const std::string& title) = 0;
+
+    // The watcher has stopped looking for windows for now: what a backend keeps between lookups
+    // (a connection that hears of every window change) may go until the next lookup.
+    virtual void windowLookupsPaused() {}
 };
 
 // Services of the desktop session that belong to the launcher's own main window.
