@@ -1,6 +1,7 @@
 #include "windows/main_form.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -289,13 +290,20 @@ void TMainForm::buildTasks()
             title->setFont(titleFont);
             title->setObjectName(qname(task->titleName));
             title->setText(fromAnsi(task->title));
-            title->adjustSize();
             title->move(72, 10);
             setTextColour(add(title), WindowText);
-            add(makeLabel(qname(task->line1Name), fromAnsi(task->line1), tile, QPoint(72, 27)));
-            add(makeLabel(qname(task->line2Name), fromAnsi(task->line2), tile, QPoint(72, 43)));
+            for (const auto& [name, text, top] : {std::tuple(task->line1Name, task->line1, 27),
+                                                  std::tuple(task->line2Name, task->line2, 43)}) {
+                auto* line = new QLabel(fromAnsi(text), tile);
+                line->setObjectName(qname(name));
+                line->move(72, top);
+                add(line);
+            }
             tile->setVisible(task->shown);
         }
+        // Sizing a label lays out its text, most of the cost of the tiles; five of the six
+        // panes are hidden in the first frame.
+        m_unsizedPanes.insert(pane);
     }
 }
 
@@ -587,6 +595,10 @@ void TMainForm::onMouseMove(QWidget* widget)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && m_unsizedPanes.remove(watched)) {
+        for (QLabel* label : watched->findChildren<QLabel*>())
+            label->adjustSize();
+    }
     if (watched == m_client) {
         if (event->type() == QEvent::Resize) {
             alignControls();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -116,6 +117,8 @@ private:
     TAboutForm* m_about = nullptr;
     QWidget* m_client = nullptr;
     QHash<QString, QWidget*> m_elements;
+    // Task panes not shown yet: their labels are sized to their texts when they first show.
+    QSet<QObject*> m_unsizedPanes;
     QWidget* m_pressed = nullptr;
     // The element that took the last left press since the window was last shown.
     QWidget* m_lastPressed = nullptr;
