@@ -1,12 +1,14 @@
 // One window lookup by title with 10, 100 and 500 managed top-level windows on the display, ours
-// against `xdotool search --name '^Title$'` on the same windows. Run under X with a window
-// manager: bench/run-window-lookup starts both.
+// against the least any lookup by title has to wait for (the client list, then every listed
+// window's names: two round trips) and against `xdotool search --name '^Title$'` on the same
+// windows. Run under X with a window manager: bench/run-window-lookup starts both.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -39,6 +41,7 @@ public:
     WindowPool& operator=(const WindowPool&) = delete;
 
     [[nodiscard]] bool usable() const { return m_screen != nullptr; }
+    [[nodiscard]] xcb_window_t root() const { return m_screen->root; }
 
     // Makes or destroys windows until there are count, and waits until the manager lists them.
     void resize(std::size_t count)
@@ -107,6 +110,14 @@ WindowPool& pool()
     return windows;
 }
 
+// Times this thread gave up the processor before its time was up: each wait for the server.
+long wakeUps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 void BM_Lookup(benchmark::State& state)
 {
     if (!pool().usable()) {
@@ -117,12 +128,66 @@ void BM_Lookup(benchmark::State& state)
     platform::X11WindowFinder finder;
     benchmark::DoNotOptimize(finder.windowExists(WantedTitle)); // connects
     const std::uint64_t before = finder.roundTrips();
+    const long wakeUpsBefore = wakeUps();
     for (auto _ : state)
         benchmark::DoNotOptimize(finder.windowExists(WantedTitle));
-    state.counters["round_trips"] =
-        benchmark::Counter(static_cast<double>(finder.roundTrips() - before) /
-                           static_cast<double>(state.iterations()));
+    const auto perLookup = [&](double total) {
+        return benchmark::Counter(total / static_cast<double>(state.iterations()));
+    };
+    state.counters["round_trips"] = perLookup(static_cast<double>(finder.roundTrips() - before));
+    state.counters["wake_ups"] = perLookup(static_cast<double>(wakeUps() - wakeUpsBefore));
 }
+
+// The floor: the client list, then both names of every listed window at once.
+void BM_TwoRoundTrips(benchmark::State& state)
+{
+    if (!pool().usable()) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    pool().resize(static_cast<std::size_t>(state.range(0)));
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [&](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0,
+                            static_cast<uint16_t>(std::char_traits<char>::length(name)), name),
+            nullptr);
+        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return value;
+    };
+    const xcb_atom_t clientList = atom("_NET_CLIENT_LIST");
+    const xcb_atom_t netName = atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    std::vector<xcb_get_property_cookie_t> names;
+    for (auto _ : state) {
+        xcb_get_property_reply_t* list =
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, pool().root(), clientList,
+                                                    XCB_ATOM_WINDOW, 0, 1u << 24),
+                                   nullptr);
+        const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
+        const int count = xcb_get_property_value_length(list) / 4;
+        names.clear();
+        for (int i = 0; i < count; ++i) {
+            names.push_back(xcb_get_property(connection, 0, windows[i], netName, utf8, 0, 64));
+            names.push_back(
+                xcb_get_property(connection, 0, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64));
+        }
+        std::free(list);
+        for (const xcb_get_property_cookie_t cookie : names)
+            std::free(xcb_get_property_reply(connection, cookie, nullptr));
+    }
+    xcb_disconnect(connection);
+}
+BENCHMARK(BM_TwoRoundTrips)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Lookup)
     ->Arg(10)
     ->Arg(100)

@@ -35,6 +35,8 @@ void ComponentWatcher::tick()
     }
     m_running = false;
     m_desktop.setTimerEnabled(false);
+    // Lookups come only from the timer's ticks.
+    m_os.windowLookupsPaused();
     m_seen = false;
     m_desktop.showMainWindow();
 }

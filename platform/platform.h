@@ -36,6 +36,10 @@ public:
     // compared as a whole and without regard to letter case.
     [[nodiscard]] virtual bool windowExists(const std::string& title) = 0;
 
+    // The watcher has stopped looking for windows for now: what a backend keeps between lookups
+    // (a connection that hears of every window change) may go until the next lookup.
+    virtual void windowLookupsPaused() {}
+
 protected:
     // Copied or moved only as part of an implementation, never sliced off one.
     OsServices() = default;

@@ -1,14 +1,16 @@
 #include "resources/artwork.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <span>
 
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QtGlobal>
 #if KV_WITH_SVG
 #include <QSvgRenderer>
@@ -98,12 +100,59 @@ QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio)
     if (base.endsWith(QLatin1String(".svg"))) {
         base.chop(4);
     }
-    return QStringLiteral(":/art-ahead/%1@%2x%3@%4x.png")
+    const bool raw = std::find(std::begin(RawRatios), std::end(RawRatios), devicePixelRatio) !=
+                     std::end(RawRatios);
+    return QStringLiteral(":/art-ahead/%1@%2x%3@%4x.%5")
         .arg(base)
         .arg(box.width())
         .arg(box.height())
-        .arg(devicePixelRatio);
+        .arg(devicePixelRatio)
+        .arg(raw ? QLatin1String("argb") : QLatin1String("png"));
 }
+
+QString aheadIconPath(int size)
+{
+    return QStringLiteral(":/art-ahead/icon@%1.argb").arg(size);
+}
+
+QByteArray rawPixels(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes;
+    bytes.reserve(pixels.sizeInBytes());
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                     static_cast<qsizetype>(pixels.width()) * 4);
+    return bytes;
+}
+
+QImage fromRawPixels(const QString& resourcePath, QSize size)
+{
+    const QResource resource(resourcePath);
+    const qsizetype bytes = static_cast<qsizetype>(size.width()) * size.height() * 4;
+    if (!resource.isValid() || size.isEmpty() || resource.uncompressedSize() != bytes)
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return {resource.data(), size.width(), size.height(), size.width() * 4,
+                QImage::Format_ARGB32_Premultiplied};
+    const QByteArray copy = resource.uncompressedData();
+    return QImage(reinterpret_cast<const uchar*>(copy.constData()), size.width(), size.height(),
+                  size.width() * 4, QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+namespace {
+
+// What the build made ahead at that ratio, decoded; null where it made nothing.
+QImage aheadImage(const QString& name, QSize box, qreal devicePixelRatio)
+{
+    const QString path = aheadPath(name, box, devicePixelRatio);
+    if (path.endsWith(QLatin1String(".argb")))
+        return fromRawPixels(path, physicalSize(box, devicePixelRatio));
+    return QFile::exists(path) ? QImage(path) : QImage();
+}
+
+} // namespace
 
 #if KV_WITH_SVG
 QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
@@ -139,21 +188,16 @@ QPixmap render(const QString& name, QSize box, qreal devicePixelRatio)
     if (box.isEmpty() || devicePixelRatio <= 0) {
         return {};
     }
-    QString base = name;
-    if (base.endsWith(QLatin1String(".svg"))) {
-        base.chop(4);
-    }
-    const QString prefix = base + QLatin1Char('@');
     QImage largest;
-    QDirIterator entries(QStringLiteral(":/art-ahead"));
-    while (entries.hasNext()) {
-        entries.next();
-        if (!entries.fileName().startsWith(prefix)) {
-            continue;
-        }
-        QImage image(entries.filePath());
-        if (image.width() * image.height() > largest.width() * largest.height()) {
-            largest = image;
+    for (auto ratio = std::rbegin(AheadRatios); ratio != std::rend(AheadRatios) && largest.isNull();
+         ++ratio) {
+        for (const Picture& picture : shownPictures()) {
+            if (picture.name == name || picture.name == name + QLatin1String(".svg")) {
+                largest = aheadImage(picture.name, picture.box, *ratio);
+                if (!largest.isNull()) {
+                    break;
+                }
+            }
         }
     }
     if (largest.isNull()) {
@@ -193,9 +237,10 @@ QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio)
 
     // Reading a PNG the build made costs a small part of parsing and drawing the SVG, which
     // would otherwise take most of the time to the first frame.
-    const QString ahead = aheadPath(name, box, devicePixelRatio);
-    if (QFile::exists(ahead)) {
-        result = QPixmap::fromImage(QImage(ahead));
+    // Raw pixels at the common ratios cost less again: no decoding, and no image format plugins
+    // looked for.
+    if (const QImage ahead = aheadImage(name, box, devicePixelRatio); !ahead.isNull()) {
+        result = QPixmap::fromImage(ahead);
         result.setDevicePixelRatio(devicePixelRatio);
     } else {
         result = render(name, box, devicePixelRatio);
@@ -238,9 +283,15 @@ QIcon appIcon()
     // pixels, without parsing the picture once per size while the program starts. The window
     // carries the small sizes only: each is decoded and sent to the X server at start, and the
     // desktop takes larger ones from the installed icon theme.
+    // Programs that link kv::resources_ahead have them as raw pixels as well.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    for (const int size : WindowIconSizes) {
+        const QImage raw = fromRawPixels(aheadIconPath(size), QSize(size, size));
+        if (raw.isNull()) {
+            icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+        } else {
+            icon.addPixmap(QPixmap::fromImage(raw));
+        }
     }
     return icon;
 }

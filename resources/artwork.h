@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -27,12 +29,30 @@ QPixmap pixmap(const QString& name, QSize box, qreal devicePixelRatio);
 // The picture drawn from its SVG, past the cache and the renderings made ahead.
 QPixmap render(const QString& name, QSize box, qreal devicePixelRatio);
 
-// The resource path of the rendering made ahead for that picture, box and ratio.
+// The resource path of the rendering made ahead for that picture, box and ratio: raw pixels
+// (".argb") at the ratios in RawRatios, a PNG at the others.
 QString aheadPath(const QString& name, QSize box, qreal devicePixelRatio);
 
 // The pixel ratios the build renders the shown pictures at: 100 %, 125 %, 150 % and 200 %, the
 // scales desktops offer.
 inline constexpr qreal AheadRatios[] = {1.0, 1.25, 1.5, 2.0};
+
+// The ratios most screens have, whose renderings are kept as raw pixels: read without decoding
+// at start, for a larger program.
+inline constexpr qreal RawRatios[] = {1.0, 2.0};
+
+// Raw pixels: the rows of a premultiplied ARGB32 image of the machine's byte order, nothing else;
+// the size follows from the name. Writes `image` so; reads it back as an image that uses the
+// resource's bytes where they are stored uncompressed, or null where the file does not fit.
+QByteArray rawPixels(const QImage& image);
+QImage fromRawPixels(const QString& resourcePath, QSize size);
+
+// The resource path of the application icon at `size` in raw pixels, for programs that link
+// kv::resources_ahead.
+QString aheadIconPath(int size);
+
+// The sizes of the application icon the windows carry.
+inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64};
 
 // The application icon at the sizes window managers and task bars ask for, 16 to 256 pixels.
 QIcon appIcon();

@@ -1,16 +1,30 @@
 // Renders every picture the windows show, at its box at the pixel ratios screens commonly have,
-// into PNGs and a resource file that lists them (kv::resources_ahead): the program reads those
-// instead of its SVGs while it starts. Run by the build on the offscreen platform.
+// into raw pixels or PNGs, and a resource file that lists them (kv::resources_ahead): the program
+// reads those instead of its SVGs while it starts. Run by the build on the offscreen platform.
 //   art-render-ahead OUTPUT_DIR
 #include <cstdio>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSet>
 #include <QTextStream>
 
 #include "resources/artwork.h"
+
+namespace {
+
+bool save(const QImage& image, const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".argb")))
+        return image.save(path, "PNG");
+    QFile file(path);
+    const QByteArray pixels = artwork::rawPixels(image);
+    return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -37,13 +51,24 @@ int main(int argc, char* argv[])
                 continue;
             }
             const QPixmap image = artwork::render(picture.name, picture.box, ratio);
-            if (image.isNull() || !image.save(output.filePath(file), "PNG")) {
+            if (image.isNull() || !save(image.toImage(), output.filePath(file))) {
                 std::fprintf(stderr, "art-render-ahead: cannot render %s\n", qPrintable(file));
                 return 1;
             }
             written.insert(file);
             qrc << "    <file>" << file << "</file>\n";
         }
+    }
+    // The window icon's sizes from the renderings of the icon theme, so that the windows take
+    // them without decoding either.
+    for (const int size : artwork::WindowIconSizes) {
+        const QString file = artwork::aheadIconPath(size).mid(2);
+        const QImage icon(QStringLiteral(":/icon/%1.png").arg(size));
+        if (icon.size() != QSize(size, size) || !save(icon, output.filePath(file))) {
+            std::fprintf(stderr, "art-render-ahead: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        qrc << "    <file>" << file << "</file>\n";
     }
     qrc << "  </qresource>\n</RCC>\n";
 

@@ -243,4 +243,10 @@ bool LinuxOsServices::windowExists(const std::string& title)
     return m_windows->windowExists(title);
 }
 
+// A connection that no lookup drains would have the server keep every window change for it.
+void LinuxOsServices::windowLookupsPaused()
+{
+    m_windows.reset();
+}
+
 } // namespace platform

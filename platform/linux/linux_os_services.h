@@ -25,6 +25,7 @@ public:
                                                 const std::string& defaultValue) override;
     void shellOpen(const std::string& file, const std::string& parameters) override;
     [[nodiscard]] bool windowExists(const std::string& title) override;
+    void windowLookupsPaused() override;
 
 private:
     // Connected on the first lookup, so a program that never looks needs no X server.

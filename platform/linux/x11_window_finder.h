@@ -12,9 +12,11 @@ struct xcb_connection_t;
 namespace platform {
 
 // Looks for a top-level window by its whole title on the X display of DISPLAY, over one
-// connection kept open between lookups. A lookup sends all its requests before it waits, so it
-// costs three round trips however many windows there are. Without a display, or after the
-// connection is lost, the answer is "no window".
+// connection kept open between lookups. The window tree, the client list and the names read are
+// kept between lookups and the connection listens for their changes, so a lookup waits once for
+// the server to catch up and reads again only what changed; a lookup that has to read sends all
+// its requests before it waits, so it costs a few round trips however many windows there are.
+// Without a display, or after the connection is lost, the answer is "no window".
 class X11WindowFinder {
 public:
     X11WindowFinder();
@@ -42,12 +44,27 @@ private:
         std::uint32_t window;
         bool needsState;
     };
+    // One name property as last read: absent or unreadable, longer than the bytes read, or text.
+    struct NameRead {
+        enum class Kind : std::uint8_t { Unreadable, TooLong, Text } kind = Kind::Unreadable;
+        std::u32string text;
+    };
+    struct Names {
+        NameRead netName;
+        NameRead name;
+        std::uint32_t limit = 0;
+    };
 
     bool connected();
     void disconnect();
+    void catchUp();
+    void changed(const void* event);
+    void structureChanged(std::uint32_t parent);
+    void listen(std::uint32_t window, std::uint32_t events);
     std::vector<Candidate> topLevelWindows();
     bool anyNamed(const std::vector<Candidate>& windows, std::u32string_view title,
                   std::uint32_t nameLimit);
+    NameRead nameRead(const void* reply, bool netName) const;
 
     xcb_connection_t* m_connection = nullptr;
     std::vector<std::uint32_t> m_roots;
@@ -58,11 +75,17 @@ private:
     std::uint32_t m_wmStateAtom = 0;
     std::chrono::steady_clock::time_point m_nextAttempt{};
     std::uint64_t m_roundTrips = 0;
-    // Frames seen holding a listed client, with that client: while the client stays listed its
-    // frame needs no look inside again.
-    std::unordered_map<std::uint32_t, std::uint32_t> m_frameClients;
     // The windows the last lookup took for top-level, in order.
     std::vector<std::uint32_t> m_topLevel;
+
+    // What the server told, kept while no event says it changed.
+    bool m_treeKnown = false;
+    std::vector<std::uint32_t> m_rootChildren;
+    std::vector<std::uint32_t> m_listed;                                    // in order
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_inside; // of root children
+    std::unordered_map<std::uint32_t, Names> m_names;
+    std::unordered_map<std::uint32_t, bool> m_managed;            // WM_STATE present
+    std::unordered_map<std::uint32_t, std::uint32_t> m_listening; // the event mask set
 };
 
 } // namespace platform

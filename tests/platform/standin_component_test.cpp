@@ -58,6 +58,8 @@ TEST(StandinComponent, ShowsTheWatchTitleOfItsFileNameAndEndsWhenClosed)
     ::unsetenv("KV_STANDIN_RECORD");
 
     EXPECT_TRUE(eventually([&] { return os.windowExists("Image Burning Wizard"); }));
+    os.windowLookupsPaused();
+    EXPECT_TRUE(os.windowExists("Image Burning Wizard")) << "not found after a pause";
     const std::string text = contents(record);
     EXPECT_TRUE(text.starts_with("start\npid ")) << text;
     EXPECT_NE(text.find("\ntitle Image Burning Wizard\ncwd " + temp.path().string() + "\narg " +

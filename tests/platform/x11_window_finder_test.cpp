@@ -205,7 +205,49 @@ TEST_F(X11WindowLookup, IgnoresWindowsDestroyedDuringTheSweep)
     EXPECT_FALSE(finder.race) << "the sweep did not run";
     EXPECT_FALSE(finder.windowExists("Device Info Wizard"));
     EXPECT_TRUE(finder.windowExists("virtual drive wizard")) << "the connection did not survive";
-    EXPECT_EQ(finder.roundTrips() - roundTripsBefore, 3 * 3u);
+    EXPECT_LE(finder.roundTrips() - roundTripsBefore, 3 * 3u);
+}
+
+TEST_F(X11WindowLookup, WaitsOnceWhileNothingChangedAndHearsOfEveryChange)
+{
+    for (int i = 0; i < 30; ++i)
+        named("other" + std::to_string(i), "Document " + std::to_string(i));
+    named("component", "Data Burner Wizard");
+    helper().send("map component");
+    const std::string frame = helper().send("frame frame");
+    named("client", "Image Burning Wizard");
+    ASSERT_EQ(helper().send("reparent client frame"), frame);
+
+    platform::X11WindowFinder finder;
+    EXPECT_TRUE(finder.windowExists("Data Burner Wizard"));
+    EXPECT_FALSE(finder.windowExists("Image Burning Wizard")) << "not managed yet";
+    for (int i = 0; i < 5; ++i) {
+        const std::uint64_t before = finder.roundTrips();
+        EXPECT_FALSE(finder.windowExists("Audio Grabber Wizard"));
+        EXPECT_EQ(finder.roundTrips() - before, 1u) << "read again what had not changed";
+    }
+
+    // Each change on its own, as the lookup hears of it between two lookups.
+    helper().send("manage client");
+    EXPECT_TRUE(finder.windowExists("Image Burning Wizard")) << "WM_STATE set inside a frame";
+    helper().name("component", "net", "utf8", "Video Burner Wizard");
+    EXPECT_FALSE(finder.windowExists("Data Burner Wizard")) << "renamed while framed";
+    EXPECT_TRUE(finder.windowExists("Video Burner Wizard"));
+    helper().name("other7", "net", "utf8", "Image Builder Wizard");
+    EXPECT_TRUE(finder.windowExists("image builder wizard")) << "renamed, never mapped";
+    named("late", "Disc Eraser Wizard");
+    EXPECT_TRUE(finder.windowExists("Disc Eraser Wizard")) << "created after the first lookup";
+    helper().send("destroy late");
+    EXPECT_FALSE(finder.windowExists("Disc Eraser Wizard")) << "destroyed";
+    helper().send("withdraw component");
+    EXPECT_TRUE(finder.windowExists("Video Burner Wizard")) << "withdrawn";
+    helper().send("destroy client");
+    EXPECT_FALSE(finder.windowExists("Image Burning Wizard")) << "destroyed inside its frame";
+    // A title longer than the bytes read for the shorter ones before.
+    const std::string longTitle(600, 'x');
+    helper().name("other3", "net", "utf8", longTitle);
+    EXPECT_FALSE(finder.windowExists("x"));
+    EXPECT_TRUE(finder.windowExists(longTitle));
 }
 
 TEST(X11WindowLookupWithoutServer, AnswersNoWindowWithoutADisplay)

@@ -192,6 +192,9 @@ void MainFormTest::taggedElementsAreTheTilesAndPanes()
 void MainFormTest::noTextIsClipped()
 {
     ShownMainForm f;
+    // A pane's texts are laid out when it first shows; the hidden categories' panes too.
+    for (const std::string_view pane : TaskCatalogue::panes())
+        f.find(pane.data())->show();
     for (const QLabel* label : f.form->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) {
             continue;
