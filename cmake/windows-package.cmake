@@ -34,6 +34,11 @@ else()
 endif()
 ")
 
+# A 64-bit installer for the 64-bit program: NSIS builds 32-bit ones unless told otherwise, and
+# 64-bit wine runs no 32-bit program.
+if(CMAKE_HOST_UNIX)
+  set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/cmake/makensis-amd64)
+endif()
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_DISPLAY_NAME "Korvalen Vorerer")

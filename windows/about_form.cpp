@@ -1,6 +1,7 @@
 #include "windows/about_form.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/native_window.h"
 #include "resources/artwork.h"
 #include "windows/label.h"
 #include "windows/look.h"
@@ -60,7 +62,7 @@ void TAboutForm::btnOKClick()
 
 void TAboutForm::FormShow()
 {
-    m_mainWindow.setEnabled(false);
+    setMainWindowEnabled(false);
     m_labVersion->setText(QStringLiteral("Version ") + fromAnsi(m_suite.versionText));
     m_labVersion->adjustSize();
     m_labCopyright->setText(QStringLiteral("Copyright (C) ") + fromAnsi(m_suite.yearsText) +
@@ -71,7 +73,17 @@ void TAboutForm::FormShow()
 
 void TAboutForm::FormClose()
 {
-    m_mainWindow.setEnabled(true);
+    setMainWindowEnabled(true);
+}
+
+void TAboutForm::setMainWindowEnabled(bool enabled)
+{
+    m_mainWindow.setEnabled(enabled);
+    // Qt keeps a disabled window's native window enabled; on Windows the system must know too.
+    if (m_mainWindow.windowHandle() != nullptr) {
+        platform::setNativeWindowEnabled(static_cast<std::uintptr_t>(m_mainWindow.winId()),
+                                         enabled);
+    }
 }
 
 void TAboutForm::showEvent(QShowEvent* event)

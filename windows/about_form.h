@@ -29,6 +29,7 @@ protected:
 private:
     void FormShow();
     void FormClose();
+    void setMainWindowEnabled(bool enabled);
 
     QWidget& m_mainWindow;
     const launcher::SuiteInfo& m_suite;

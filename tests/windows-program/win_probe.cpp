@@ -6,6 +6,8 @@
 //   win-probe start SHOW DIR EXE     starts EXE in DIR with the show state SHOW (normal,
 //                                    maximized or minimized) in its STARTUPINFO, as the shell
 //                                    does for a shortcut's "Run" setting; prints its process id
+//   win-probe run COMMAND-LINE       runs the command line exactly as given (an installer's
+//                                    /D= must stand unquoted) and exits with its exit code
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -69,6 +71,24 @@ int start(const char* show, const char* dir, const char* exe)
     return 0;
 }
 
+int run(const char* commandLine)
+{
+    std::string line = commandLine;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return 1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -77,8 +97,12 @@ int main(int argc, char* argv[])
         return window(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "clipboard") == 0)
         return clipboard();
+    if (argc == 3 && std::strcmp(argv[1], "run") == 0) {
+        return run(argv[2]);
+    }
     if (argc == 5 && std::strcmp(argv[1], "start") == 0)
         return start(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr, "usage: win-probe window TITLE | clipboard | start SHOW DIR EXE\n");
+    std::fprintf(stderr,
+                 "usage: win-probe window TITLE | clipboard | start SHOW DIR EXE | run LINE\n");
     return 2;
 }

@@ -277,8 +277,9 @@ TEST_F(WindowsProgram, InstallerInstallsStartsAndUninstalls)
     std::error_code error;
     fs::remove_all(target, error);
 
-    ASSERT_TRUE(
-        suite.run({WineSuite::windowsPath(setup), "/S", "/D=" + WineSuite::windowsPath(target)}))
+    // As a deployment tool runs it: silent, into a folder named last and unquoted.
+    ASSERT_TRUE(suite.probe({"run", "\"" + WineSuite::windowsPath(setup) +
+                                        "\" /S /D=" + WineSuite::windowsPath(target)}))
         << "the installer failed";
     for (const char* file : {"korvalen-vorerer.exe", "Option.ini", "README.txt", "help/index.html"})
         EXPECT_TRUE(waitUntil([&] { return fs::exists(target / file); }, 30s)) << file;
@@ -300,7 +301,8 @@ TEST_F(WindowsProgram, InstallerInstallsStartsAndUninstalls)
     x().close(main);
     ASSERT_TRUE(waitUntil([&] { return !x().exists(main); }, 30s));
 
-    ASSERT_TRUE(suite.run({WineSuite::windowsPath(target / "Uninstall.exe"), "/S"}));
+    ASSERT_TRUE(
+        suite.probe({"run", "\"" + WineSuite::windowsPath(target / "Uninstall.exe") + "\" /S"}));
     EXPECT_TRUE(waitUntil([&] { return !fs::exists(target / "korvalen-vorerer.exe"); }, 30s))
         << "the uninstaller left the program";
     EXPECT_TRUE(waitUntil([&] { return !shortcut(); }, 30s)) << "the Start-menu entry stayed";

@@ -116,15 +116,14 @@ WineSuite::WineSuite(const std::string& installName)
     fs::create_directories(m_work, error);
     fs::create_directories(m_install, error);
     const fs::path build = buildDir();
-    fs::copy_file(build / "korvalen-vorerer.exe", m_install / "korvalen-vorerer.exe",
-                  error);
+    fs::copy_file(build / "korvalen-vorerer.exe", m_install / "korvalen-vorerer.exe", error);
     if (error)
         return;
     fs::copy_file(KV_OPTION_INI, m_install / "Option.ini", error);
     for (const launcher::TaskEntry& task : launcher::TaskCatalogue::tasks()) {
         const fs::path target = m_install / std::string(task.componentFile);
-        fs::copy_file(build / "standin-component.exe", target,
-                      fs::copy_options::overwrite_existing, error);
+        fs::copy_file(build / "standin-component.exe", target, fs::copy_options::overwrite_existing,
+                      error);
         if (error)
             return;
     }
@@ -181,32 +180,25 @@ pid_t WineSuite::spawn(const std::vector<std::string>& arguments, const fs::path
 std::optional<std::string> WineSuite::run(const std::vector<std::string>& arguments,
                                           const fs::path& dir)
 {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
+    // A file, not a pipe: a program the Windows program starts may keep its standard output
+    // open long after it has ended.
+    const fs::path outputPath = m_root / "output";
+    const int output = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (output < 0) {
         return std::nullopt;
-    const pid_t pid = spawn(arguments, dir.empty() ? m_work : dir, pipeFds[1]);
-    ::close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (got > 0) {
-            output.append(buffer, static_cast<std::size_t>(got));
-        } else if (got == 0 || errno != EINTR) {
-            break;
-        }
     }
-    ::close(pipeFds[0]);
+    const pid_t pid = spawn(arguments, dir.empty() ? m_work : dir, output);
+    ::close(output);
     const int status = waitFor(pid);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
-    return output;
+    }
+    return readFile(outputPath);
 }
 
 std::optional<std::string> WineSuite::probe(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> all = {
-        windowsPath(buildDir() / "win-probe.exe")};
+    std::vector<std::string> all = {windowsPath(buildDir() / "win-probe.exe")};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return run(all);
 }
