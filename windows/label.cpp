@@ -4,11 +4,13 @@
 
 namespace windows {
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at)
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at, bool sized)
 {
     auto* widget = new QLabel(text, parent);
     widget->setObjectName(name);
-    widget->adjustSize();
+    if (sized) {
+        widget->adjustSize();
+    }
     widget->move(at);
     return widget;
 }

@@ -9,7 +9,10 @@ namespace windows {
 class PointerSignals;
 
 // A label sized to its text, with its top-left corner at `at`.
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at);
+// A label sized to its text, or left for its owner to size (sized false) where laying out the
+// text can wait until it first shows.
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at,
+                  bool sized = true);
 
 // A label that works as a link: it reports clicks and the pointer moving over it.
 class LinkLabel : public QLabel {

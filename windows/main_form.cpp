@@ -214,14 +214,15 @@ void TMainForm::buildTasks()
             title->setFont(titleFont);
             title->setObjectName(elementName(task->titleName));
             title->setText(fromAnsi(task->title));
-            title->adjustSize();
             title->move(72, 10);
             setTextColour(title, WindowText);
             tile->addPart(add(title));
+            // The pane sizes its labels when it first shows: laying out their texts is most of
+            // the tiles' cost, and five of the six panes are hidden in the first frame.
             tile->addPart(add(makeLabel(elementName(task->line1Name), fromAnsi(task->line1), tile,
-                                        QPoint(72, 27))));
+                                        QPoint(72, 27), false)));
             tile->addPart(add(makeLabel(elementName(task->line2Name), fromAnsi(task->line2), tile,
-                                        QPoint(72, 43))));
+                                        QPoint(72, 43), false)));
             tile->setVisible(task->shown);
             connect(tile, &Tile::clicked, this, [this, task] { taskTileClick(*task); });
             connect(tile, &TaskTile::hovered, this, [this, task] { taskTileMouseMove(*task); });

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QLabel>
+#include <QShowEvent>
+
 #include "windows/pointer_signals.h"
 #include "windows/skin/skin_tag.h"
 #include "windows/text.h"
@@ -36,6 +39,17 @@ TaskPane::TaskPane(const launcher::CategoryEntry& category, QWidget* parent)
     : Panel(elementName(category.paneName), parent, Qt::white), m_category(category)
 {
     setTag(this, SkinDisabledTag);
+}
+
+void TaskPane::showEvent(QShowEvent* event)
+{
+    if (!m_labelsSized) {
+        m_labelsSized = true;
+        for (QLabel* label : findChildren<QLabel*>()) {
+            label->adjustSize();
+        }
+    }
+    Panel::showEvent(event);
 }
 
 void TaskPane::addTile(TaskTile* tile)
