@@ -61,21 +61,7 @@ protected:
 
     XDriver& x() { return *m_x; }
 
-    // The first window with that title that is on screen, once there is one.
-    xcb_window_t waitForWindow(const std::string& title)
-    {
-        xcb_window_t found = XCB_WINDOW_NONE;
-        waitUntil([&] {
-            for (const xcb_window_t window : x().windowsTitled(title)) {
-                if (x().viewable(window)) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
-        });
-        return found;
-    }
+    xcb_window_t waitForWindow(const std::string& title) { return e2e::waitForWindow(x(), title); }
 
     // Return on a message box, once the box has the keyboard: before, the key goes elsewhere.
     void pressReturnIn(xcb_window_t box)

@@ -346,4 +346,21 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
+xcb_window_t waitForWindow(XDriver& x, const std::string& title, std::chrono::milliseconds timeout)
+{
+    xcb_window_t found = XCB_WINDOW_NONE;
+    waitUntil(
+        [&] {
+            for (const xcb_window_t window : x.windowsTitled(title)) {
+                if (x.viewable(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
 } // namespace e2e

@@ -108,4 +108,9 @@ private:
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+// The first window with that title that is on screen, once there is one; none when the time is
+// up first.
+xcb_window_t waitForWindow(XDriver& x, const std::string& title,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
 } // namespace e2e

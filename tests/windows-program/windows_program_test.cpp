@@ -7,8 +7,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "suite.h"
@@ -118,7 +116,7 @@ TEST_F(WindowsProgram, TheRoadOfOneRequest)
     EXPECT_EQ(x().pixel(map.taskTileBackground(1)), White);
 
     x().click(map.taskTile(0));
-    const xcb_window_t component = suite.waitForWindow(x(), "Image Burning Wizard");
+    const xcb_window_t component = e2e::waitForWindow(x(), "Image Burning Wizard");
     ASSERT_NE(component, XCB_WINDOW_NONE) << "the component's window did not show";
     EXPECT_TRUE(waitHidden(main)) << "the main window stayed on screen";
     EXPECT_EQ(mainWindowField(suite, "visible"), "0") << "hidden, not gone";
@@ -158,7 +156,7 @@ TEST_F(WindowsProgram, MissingComponentIsOneBoxOwnedByTheMainWindow)
 
     selectCategory(main, category::Erase);
     x().click(map.taskTile(0));
-    const xcb_window_t box = suite.waitForWindow(x(), "Component is missing.");
+    const xcb_window_t box = e2e::waitForWindow(x(), "Component is missing.");
     ASSERT_NE(box, XCB_WINDOW_NONE) << "no message box";
     EXPECT_EQ(x().windowsTitled("Component is missing.").size(), 1U);
     EXPECT_EQ(field(suite.probe({"window", "Component is missing."}), "owner"), Caption)
@@ -227,7 +225,7 @@ TEST_F(WindowsProgram, AboutIsCentredAndDisablesTheMainWindowUntilClosed)
     const Point aboutButton = map.clientOrigin() + Point{610 + 11, 43 + 11};
 
     x().click(aboutButton);
-    xcb_window_t about = suite.waitForWindow(x(), "About");
+    xcb_window_t about = e2e::waitForWindow(x(), "About");
     ASSERT_NE(about, XCB_WINDOW_NONE) << "no About window";
     const Point mainAt = x().origin(main);
     const Point mainSize = x().size(main);
@@ -245,7 +243,7 @@ TEST_F(WindowsProgram, AboutIsCentredAndDisablesTheMainWindowUntilClosed)
         << "the main window stayed disabled after OK";
 
     x().click(aboutButton);
-    about = suite.waitForWindow(x(), "About");
+    about = e2e::waitForWindow(x(), "About");
     ASSERT_NE(about, XCB_WINDOW_NONE) << "About did not open again";
     EXPECT_EQ(mainWindowField(suite, "enabled"), "0");
     x().close(about);
@@ -262,7 +260,7 @@ TEST_F(WindowsProgram, StartsMaximisedWhenTheShellSaysSo)
         suite.probe({"start", "maximized", WineSuite::windowsPath(suite.workDir()),
                      WineSuite::windowsPath(suite.installDir() / "korvalen-vorerer.exe")});
     ASSERT_TRUE(started.has_value());
-    const xcb_window_t main = suite.waitForWindow(x(), Caption, 60s);
+    const xcb_window_t main = e2e::waitForWindow(x(), Caption, 60s);
     ASSERT_NE(main, XCB_WINDOW_NONE);
     EXPECT_TRUE(waitUntil([&] { return mainWindowField(suite, "maximized") == "1"; }, 30s));
     EXPECT_GT(x().size(main).x, MainWindowMap::DesignClientWidth + 100);
@@ -296,7 +294,7 @@ TEST_F(WindowsProgram, InstallerInstallsStartsAndUninstalls)
     // Started detached through the probe: run() would wait for it to end.
     ASSERT_TRUE(suite.probe({"start", "normal", WineSuite::windowsPath(target),
                              WineSuite::windowsPath(target / "korvalen-vorerer.exe")}));
-    const xcb_window_t main = suite.waitForWindow(x(), Caption, 60s);
+    const xcb_window_t main = e2e::waitForWindow(x(), Caption, 60s);
     ASSERT_NE(main, XCB_WINDOW_NONE) << "the installed program did not start";
     x().close(main);
     ASSERT_TRUE(waitUntil([&] { return !x().exists(main); }, 30s));
@@ -318,21 +316,14 @@ TEST_F(WindowsProgram, ZipHoldsTheInstallFolderThatRunsAsItIs)
     fs::remove_all(unpacked, error);
     fs::create_directories(unpacked);
     // Unpacked by CMake, the archive's own reader.
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::chdir(unpacked.c_str());
-        ::execlp("cmake", "cmake", "-E", "tar", "xf", zip.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(e2e::run({"/usr/bin/cmake", "-E", "chdir", unpacked.string(), "/usr/bin/cmake",
+                          "-E", "tar", "xf", zip.string()}));
     for (const char* file : {"korvalen-vorerer.exe", "Option.ini", "README.txt", "help/index.html"})
         EXPECT_TRUE(fs::exists(unpacked / file)) << file;
 
     ASSERT_TRUE(suite.probe({"start", "normal", WineSuite::windowsPath(unpacked),
                              WineSuite::windowsPath(unpacked / "korvalen-vorerer.exe")}));
-    EXPECT_NE(suite.waitForWindow(x(), Caption, 60s), XCB_WINDOW_NONE)
+    EXPECT_NE(e2e::waitForWindow(x(), Caption, 60s), XCB_WINDOW_NONE)
         << "the unpacked program did not start";
     fs::remove_all(unpacked, error);
 }

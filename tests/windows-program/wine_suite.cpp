@@ -203,31 +203,13 @@ std::optional<std::string> WineSuite::probe(const std::vector<std::string>& argu
     return run(all);
 }
 
-xcb_window_t WineSuite::waitForWindow(e2e::XDriver& x, const std::string& title,
-                                      std::chrono::milliseconds timeout)
-{
-    xcb_window_t found = XCB_WINDOW_NONE;
-    e2e::waitUntil(
-        [&] {
-            for (const xcb_window_t window : x.windowsTitled(title)) {
-                if (x.viewable(window)) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeout);
-    return found;
-}
-
 bool WineSuite::start(e2e::XDriver& x, const std::string& caption)
 {
     m_pid = spawn({windowsPath(m_install / "korvalen-vorerer.exe")}, m_work, -1);
     if (m_pid <= 0)
         return false;
     // A cold wine server takes seconds before the first window; the bound is generous.
-    m_main = waitForWindow(x, caption, 60s);
+    m_main = e2e::waitForWindow(x, caption, 60s);
     return m_main != XCB_WINDOW_NONE;
 }
 

@@ -57,9 +57,6 @@ public:
     // caption to be on the screen.
     bool start(e2e::XDriver& x, const std::string& caption = "Korvalen Vorerer V1.8");
     [[nodiscard]] xcb_window_t mainWindow() const { return m_main; }
-    // A window of the prefix with this title, once it is on the screen.
-    xcb_window_t waitForWindow(e2e::XDriver& x, const std::string& title,
-                               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     [[nodiscard]] std::vector<StartRecord> starts() const;
 
