@@ -64,10 +64,10 @@ void TAboutForm::FormShow()
 {
     setMainWindowEnabled(false);
     m_labVersion->setText(QStringLiteral("Version ") + fromAnsi(m_suite.versionText));
-    m_labVersion->adjustSize();
+    fitToText(m_labVersion);
     m_labCopyright->setText(QStringLiteral("Copyright (C) ") + fromAnsi(m_suite.yearsText) +
                             QLatin1Char(' ') + fromAnsi(m_suite.companyName));
-    m_labCopyright->adjustSize();
+    fitToText(m_labCopyright);
     m_btnOK->setFocus();
 }
 

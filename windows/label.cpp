@@ -1,23 +1,53 @@
 #include "windows/label.h"
 
+#include <QFontMetrics>
+
 #include "windows/pointer_signals.h"
 
 namespace windows {
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at, bool sized)
+TextLabel::TextLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(parent)
 {
-    auto* widget = new QLabel(text, parent);
-    widget->setObjectName(name);
-    if (sized) {
-        widget->adjustSize();
+    setObjectName(name);
+    // Texts come from the catalogue and from Option.ini: shown as they stand, never as markup.
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void TextLabel::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        fitToText(this);
     }
-    widget->move(at);
-    return widget;
+    QLabel::setVisible(visible);
+}
+
+TextLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, QPoint at)
+{
+    auto* label = new TextLabel(name, text, parent);
+    label->move(at);
+    return label;
+}
+
+void fitToText(QLabel* label)
+{
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->text().isEmpty()) {
+        // What QLabel gives a label with nothing to show.
+        label->resize(metrics.averageCharWidth(), metrics.lineSpacing());
+        return;
+    }
+    // The box QLabel measures a left-aligned line in when no width is asked for.
+    constexpr int Unbounded = 2000;
+    label->resize(
+        metrics.boundingRect(0, 0, Unbounded, Unbounded, Qt::AlignLeft, label->text()).size());
 }
 
 LinkLabel::LinkLabel(const QString& name, QWidget* parent) : QLabel(parent)
 {
     setObjectName(name);
+    setTextFormat(Qt::PlainText);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     auto* pointer = new PointerSignals(this);

@@ -99,7 +99,7 @@ void TMainForm::FormCreate(const launcher::StartupValues& startup)
 {
     setWindowTitle(fromAnsi(startup.caption));
     m_labWebsite->setText(fromAnsi(m_suite.webAddress));
-    m_labWebsite->adjustSize();
+    fitToText(m_labWebsite);
     m_labWebsite->move(WebsiteRight - m_labWebsite->width(), 2);
     for (TaskPane* pane : m_panes) {
         pane->move(pane->x(), PaneTop);
@@ -186,6 +186,7 @@ void TMainForm::buildCategories()
             add(picture(entry.iconName, tile, QPoint(entry.iconName == "imgData" ? 73 : 69, 3))));
         auto* caption =
             add(makeLabel(elementName(entry.captionName), fromAnsi(entry.caption), tile, {}));
+        fitToText(caption);
         caption->move((CategoryTileWidth - caption->width()) / 2, 57);
         tile->addPart(caption);
         // The marker takes no clicks: it is no part of the tile's.
@@ -210,19 +211,17 @@ void TMainForm::buildTasks()
             auto* tile = add(new TaskTile(*task, pane));
             tile->setGeometry(0, task->top, pane->width(), launcher::TaskTileHeight);
             tile->addPart(add(picture(task->iconName, tile, QPoint(8, 8))));
-            auto* title = new QLabel(tile);
+            // The labels size themselves when their pane first shows: five of the six panes are
+            // hidden in the first frame.
+            auto* title = makeLabel(elementName(task->titleName), fromAnsi(task->title), tile,
+                                    QPoint(72, 10));
             title->setFont(titleFont);
-            title->setObjectName(elementName(task->titleName));
-            title->setText(fromAnsi(task->title));
-            title->move(72, 10);
             setTextColour(title, WindowText);
             tile->addPart(add(title));
-            // The pane sizes its labels when it first shows: laying out their texts is most of
-            // the tiles' cost, and five of the six panes are hidden in the first frame.
             tile->addPart(add(makeLabel(elementName(task->line1Name), fromAnsi(task->line1), tile,
-                                        QPoint(72, 27), false)));
+                                        QPoint(72, 27))));
             tile->addPart(add(makeLabel(elementName(task->line2Name), fromAnsi(task->line2), tile,
-                                        QPoint(72, 43), false)));
+                                        QPoint(72, 43))));
             tile->setVisible(task->shown);
             connect(tile, &Tile::clicked, this, [this, task] { taskTileClick(*task); });
             connect(tile, &TaskTile::hovered, this, [this, task] { taskTileMouseMove(*task); });

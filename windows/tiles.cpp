@@ -41,17 +41,6 @@ TaskPane::TaskPane(const launcher::CategoryEntry& category, QWidget* parent)
     setTag(this, SkinDisabledTag);
 }
 
-void TaskPane::showEvent(QShowEvent* event)
-{
-    if (!m_labelsSized) {
-        m_labelsSized = true;
-        for (QLabel* label : findChildren<QLabel*>()) {
-            label->adjustSize();
-        }
-    }
-    Panel::showEvent(event);
-}
-
 void TaskPane::addTile(TaskTile* tile)
 {
     m_tiles.append(tile);

@@ -78,12 +78,8 @@ public:
     // The tiles are docked to the pane's top and so follow its width.
     void setWidth(int width);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     const launcher::CategoryEntry& m_category;
-    bool m_labelsSized = false;
     QList<TaskTile*> m_tiles;
 };
 

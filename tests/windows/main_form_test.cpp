@@ -192,9 +192,12 @@ void MainFormTest::taggedElementsAreTheTilesAndPanes()
 void MainFormTest::noTextIsClipped()
 {
     ShownMainForm f;
-    // A pane's texts are laid out when it first shows; the hidden categories' panes too.
+    // A label's text is laid out when it first shows: the hidden categories' panes and the
+    // hidden tiles are shown too.
     for (const std::string_view pane : TaskCatalogue::panes())
         f.find(pane.data())->show();
+    for (const launcher::TaskEntry& task : TaskCatalogue::tasks())
+        f.find(task.tileName.data())->show();
     for (const QLabel* label : f.form->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) {
             continue;
