@@ -27,11 +27,13 @@ constexpr int TitleGap = 6;
 // The corner zones that resize in two directions reach this far along the edges.
 constexpr int CornerGrip = 14;
 
-QFont captionFont()
+// The caption in the window's own font, in bold, as classic captions were: it needs no face or
+// size of its own before the first frame.
+QFont captionFont(const QWidget* window)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::DemiBold);
+    QFont font = window->font();
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -119,7 +121,7 @@ SkinFrame::SkinFrame(QWidget* window, const Skin& skin, SkinEngine& engine)
     setObjectName(QStringLiteral("skinFrame"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    setFont(captionFont());
+    setFont(captionFont(window));
 
     m_original.flags = window->windowFlags();
     m_original.margins = window->contentsMargins();
