@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QShortcut>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include "windows/skin/skin_engine.h"
@@ -26,6 +27,8 @@ constexpr int IconLeft = 8;
 constexpr int TitleGap = 6;
 // The corner zones that resize in two directions reach this far along the edges.
 constexpr int CornerGrip = 14;
+// How long a window just shown is drawn active without the window manager activating it.
+constexpr int ActivationWaitMs = 1000;
 
 // The caption in the window's own font, in bold, as classic captions were: it needs no face or
 // size of its own before the first frame.
@@ -77,7 +80,8 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), pressed ? m_skin.captionButtonPressed : m_skin.captionButtonHover);
     }
 
-    const bool active = window()->isActiveWindow();
+    const auto* frame = qobject_cast<const SkinFrame*>(parentWidget());
+    const bool active = frame != nullptr ? frame->isDrawnActive() : window()->isActiveWindow();
     QColor glyph = active || hover || pressed ? m_skin.captionText : m_skin.captionTextInactive;
     if (!isEnabled()) {
         glyph.setAlpha(110);
@@ -313,8 +317,19 @@ bool SkinFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
         switch (event->type()) {
-        case QEvent::Resize:
         case QEvent::Show:
+            // The window manager activates a window it maps; a caption drawn inactive in the first
+            // frame would be drawn again as soon as it does.
+            awaitActivation(!m_window->isActiveWindow() &&
+                            !m_window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+                            !m_window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
+                            !m_window->isMinimized());
+            syncToWindow();
+            break;
+        case QEvent::Hide:
+            awaitActivation(false);
+            break;
+        case QEvent::Resize:
         case QEvent::LayoutRequest:
         case QEvent::WindowStateChange:
             syncToWindow();
@@ -322,10 +337,13 @@ bool SkinFrame::eventFilter(QObject* watched, QEvent* event)
                 m_maximize->update();
             }
             break;
+        case QEvent::ActivationChange:
+            awaitActivation(false);
+            update();
+            break;
         case QEvent::WindowTitleChange:
         case QEvent::WindowIconChange:
         case QEvent::ModifiedChange:
-        case QEvent::ActivationChange:
         case QEvent::EnabledChange:
             update();
             break;
@@ -336,10 +354,40 @@ bool SkinFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool SkinFrame::isDrawnActive() const
+{
+    return m_window->isActiveWindow() || m_activationWait.isActive();
+}
+
+void SkinFrame::awaitActivation(bool awaiting)
+{
+    if (awaiting) {
+        m_activationWait.start(ActivationWaitMs, this);
+        return;
+    }
+    if (m_activationWait.isActive()) {
+        m_activationWait.stop();
+        update();
+        for (CaptionButton* button : {m_minimize, m_maximize, m_close}) {
+            button->update();
+        }
+    }
+}
+
+void SkinFrame::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_activationWait.timerId()) {
+        // No activation came: the window manager kept the focus elsewhere.
+        awaitActivation(false);
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
 void SkinFrame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const bool active = m_window->isActiveWindow();
+    const bool active = isDrawnActive();
     const QRect caption = captionRect();
 
     painter.fillRect(rect(), m_skin.background);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QBasicTimer>
 #include <QMargins>
 #include <QPalette>
 #include <QPoint>
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] bool canClose() const;
     // The caption band, in window coordinates.
     [[nodiscard]] QRect captionRect() const;
+    // Whether the caption shows the active colours: the window is active, or it has just been
+    // shown and the window manager has not activated it yet.
+    [[nodiscard]] bool isDrawnActive() const;
 
     // Pops up the system menu at a global position; it deletes itself when closed.
     QMenu* popupSystemMenu(const QPoint& globalPos);
@@ -63,6 +67,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,6 +87,7 @@ private:
     [[nodiscard]] QRect iconRect() const;
     [[nodiscard]] bool isInNormalState() const;
     void resizeByHand(const QPoint& globalPos);
+    void awaitActivation(bool awaiting);
 
     QWidget* m_window;
     const Skin& m_skin;
@@ -97,6 +103,8 @@ private:
     CaptionButton* m_minimize;
     CaptionButton* m_maximize;
     CaptionButton* m_close;
+
+    QBasicTimer m_activationWait;
 
     Drag m_drag = Drag::None;
     Qt::Edges m_dragEdges;

@@ -22,6 +22,7 @@
 #include "demo_windows.h"
 #include "windows/look.h"
 #include "windows/skin/skin_engine.h"
+#include "windows/skin/skin_frame.h"
 #include "windows/skin/skin_tag.h"
 
 using windows::SkinEngine;
@@ -144,6 +145,7 @@ private slots:
     void systemMenu();
     void systemMenuCommands();
     void captionUnderThePointer();
+    void captionDrawnActiveFromTheFirstFrame();
     void controls_data();
     void controls();
     void windowsOutliveTheEngine();
@@ -508,6 +510,39 @@ void SkinEngineTest::captionUnderThePointer()
     auto* close = about->findChild<QAbstractButton*>(QStringLiteral("skinCloseButton"));
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, close->geometry().center());
     QTRY_VERIFY(!about->isVisible());
+}
+
+void SkinEngineTest::captionDrawnActiveFromTheFirstFrame()
+{
+    const windows::Skin& skin = windows::blueSkin();
+    // The active band is the darker one.
+    const auto activeBand = [&skin](QWidget* window) {
+        const QColor colour = pixelAt(window, captionPoint(window));
+        return isCaptionColour(colour, skin) && colour.red() < skin.captionBottomInactive.red();
+    };
+    QWidget* about = skindemo::makeAboutWindow(m_main);
+    about->show();
+    const auto* frame = about->findChild<windows::SkinFrame*>();
+    QVERIFY(frame != nullptr);
+    // Drawn as the system will make it before the system has made it: the first frame is final.
+    QVERIFY(frame->isDrawnActive());
+    QVERIFY(activeBand(about));
+    QTRY_VERIFY(about->isActiveWindow());
+    QVERIFY(frame->isDrawnActive());
+
+    // Another window taking the activation ends it at once.
+    m_main->activateWindow();
+    QTRY_VERIFY(!about->isActiveWindow());
+    QVERIFY(!frame->isDrawnActive());
+    QVERIFY(!activeBand(about));
+
+    // A window shown without activation is drawn inactive from the start.
+    QWidget* quiet = skindemo::makeAboutWindow(m_main);
+    quiet->setAttribute(Qt::WA_ShowWithoutActivating);
+    quiet->show();
+    const auto* quietFrame = quiet->findChild<windows::SkinFrame*>();
+    QVERIFY(quietFrame != nullptr);
+    QVERIFY(!quietFrame->isDrawnActive());
 }
 
 void SkinEngineTest::controls_data()
