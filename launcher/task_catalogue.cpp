@@ -198,6 +198,15 @@ const CategoryEntry* TaskCatalogue::categoryOfElement(std::string_view elementNa
     });
 }
 
+const TaskEntry* TaskCatalogue::taskOfElement(std::string_view elementName)
+{
+    return firstOf(Tasks, [elementName](const TaskEntry& entry) {
+        return elementName == entry.tileName || elementName == entry.iconName ||
+               elementName == entry.titleName || elementName == entry.line1Name ||
+               elementName == entry.line2Name;
+    });
+}
+
 const CategoryEntry* TaskCatalogue::categoryOfPane(std::string_view paneName)
 {
     return firstOf(Categories,

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] static std::string_view paneOf(std::string_view categoryTileName);
     // The category whose tile, icon or caption label has that name.
     [[nodiscard]] static const CategoryEntry* categoryOfElement(std::string_view elementName);
+    // The task whose tile, icon, title or description line has that name.
+    [[nodiscard]] static const TaskEntry* taskOfElement(std::string_view elementName);
     // The category whose task pane has that name.
     [[nodiscard]] static const CategoryEntry* categoryOfPane(std::string_view paneName);
 };

@@ -41,10 +41,15 @@ KeyboardNavigation::KeyboardNavigation(TileSet& tiles)
     }
     for (TaskPane* pane : tiles.elements().panes) {
         m_panes.append(pane);
-        m_paneTiles[pane] = fromTop(pane->tiles());
-        for (QWidget* tile : m_paneTiles[pane]) {
-            track(tile, Stop::Tasks);
-        }
+        // A pane's tiles are built when it first shows.
+        const auto trackTiles = [this, pane] {
+            m_paneTiles[pane] = fromTop(pane->tiles());
+            for (QWidget* tile : m_paneTiles[pane]) {
+                track(tile, Stop::Tasks);
+            }
+        };
+        trackTiles();
+        connect(pane, &TaskPane::tilesBuilt, this, trackTiles);
     }
     track(m_link, Stop::Link);
     track(m_about, Stop::About);

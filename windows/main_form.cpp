@@ -201,33 +201,37 @@ void TMainForm::buildCategories()
 
 void TMainForm::buildTasks()
 {
-    QFont titleFont = font();
-    titleFont.setBold(true);
     for (const std::string_view paneName : TaskCatalogue::panes()) {
-        auto* pane = add(new TaskPane(*TaskCatalogue::categoryOfPane(paneName), m_gpbDetail));
+        auto* pane = add(new TaskPane(*TaskCatalogue::categoryOfPane(paneName),
+                                      [this](TaskPane& built) { buildTaskTiles(built); },
+                                      m_gpbDetail));
         pane->setGeometry(PaneLeft, PaneTop, 457, 449);
         pane->hide();
-        for (const launcher::TaskEntry* task : TaskCatalogue::tasksOfPane(paneName)) {
-            auto* tile = add(new TaskTile(*task, pane));
-            tile->setGeometry(0, task->top, pane->width(), launcher::TaskTileHeight);
-            tile->addPart(add(picture(task->iconName, tile, QPoint(8, 8))));
-            // The labels size themselves when their pane first shows: five of the six panes are
-            // hidden in the first frame.
-            auto* title = makeLabel(elementName(task->titleName), fromAnsi(task->title), tile,
-                                    QPoint(72, 10));
-            title->setFont(titleFont);
-            setTextColour(title, WindowText);
-            tile->addPart(add(title));
-            tile->addPart(add(makeLabel(elementName(task->line1Name), fromAnsi(task->line1), tile,
-                                        QPoint(72, 27))));
-            tile->addPart(add(makeLabel(elementName(task->line2Name), fromAnsi(task->line2), tile,
-                                        QPoint(72, 43))));
-            tile->setVisible(task->shown);
-            connect(tile, &Tile::clicked, this, [this, task] { taskTileClick(*task); });
-            connect(tile, &TaskTile::hovered, this, [this, task] { taskTileMouseMove(*task); });
-            pane->addTile(tile);
-        }
         m_panes.append(pane);
+    }
+}
+
+void TMainForm::buildTaskTiles(TaskPane& pane)
+{
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    for (const launcher::TaskEntry* task : TaskCatalogue::tasksOfPane(pane.category().paneName)) {
+        auto* tile = add(new TaskTile(*task, &pane));
+        tile->setGeometry(0, task->top, pane.width(), launcher::TaskTileHeight);
+        tile->addPart(add(picture(task->iconName, tile, QPoint(8, 8))));
+        auto* title =
+            makeLabel(elementName(task->titleName), fromAnsi(task->title), tile, QPoint(72, 10));
+        title->setFont(titleFont);
+        setTextColour(title, WindowText);
+        tile->addPart(add(title));
+        tile->addPart(add(makeLabel(elementName(task->line1Name), fromAnsi(task->line1), tile,
+                                    QPoint(72, 27))));
+        tile->addPart(add(makeLabel(elementName(task->line2Name), fromAnsi(task->line2), tile,
+                                    QPoint(72, 43))));
+        tile->setVisible(task->shown);
+        connect(tile, &Tile::clicked, this, [this, task] { taskTileClick(*task); });
+        connect(tile, &TaskTile::hovered, this, [this, task] { taskTileMouseMove(*task); });
+        pane.addTile(tile);
     }
 }
 
@@ -269,7 +273,18 @@ void TMainForm::Splitter1Moved()
 
 QWidget* TMainForm::element(std::string_view name) const
 {
-    return m_elements.value(elementName(name), nullptr);
+    if (QWidget* widget = m_elements.value(elementName(name), nullptr)) {
+        return widget;
+    }
+    // A task's elements come with its pane's tiles.
+    if (const launcher::TaskEntry* task = TaskCatalogue::taskOfElement(name)) {
+        if (auto* pane = qobject_cast<TaskPane*>(m_elements.value(elementName(task->paneName)));
+            pane != nullptr && !pane->tilesAreBuilt()) {
+            pane->buildTiles();
+            return m_elements.value(elementName(name), nullptr);
+        }
+    }
+    return nullptr;
 }
 
 Panel* TMainForm::panel(std::string_view name) const

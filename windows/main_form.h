@@ -43,7 +43,8 @@ public:
     [[nodiscard]] const launcher::ComponentWatcher& watcher() const { return m_watcher; }
     [[nodiscard]] QWidget* clientArea() const { return m_client; }
     [[nodiscard]] TileSet& tiles() const { return *m_tiles; }
-    // The element of that name, nullptr for none.
+    // The element of that name, nullptr for none. Asking for a task's element builds its pane's
+    // tiles if they are not yet.
     [[nodiscard]] QWidget* element(std::string_view name) const;
 
     // TileBoard: the selection and highlight rules keep their state in these colours.
@@ -85,6 +86,7 @@ private:
     void buildBottom();
     void buildCategories();
     void buildTasks();
+    void buildTaskTiles(TaskPane& pane);
     // Docks the strips and columns into the client area, as the window's size gives them.
     void alignControls();
     // Keeps pointer events from the element's parent and lists it by the name it was given.

@@ -276,6 +276,8 @@ void setUpAccessibility(TileSet& tiles)
     described.append({elements.categories.cbegin(), elements.categories.cend()});
     for (TaskPane* pane : elements.panes) {
         described.append(pane);
+        // Tiles built later, when their pane first shows, get the tile interface when first
+        // asked for one.
         described.append({pane->tiles().cbegin(), pane->tiles().cend()});
     }
     for (QWidget* widget : described) {

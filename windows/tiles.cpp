@@ -1,6 +1,7 @@
 #include "windows/tiles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QLabel>
 #include <QShowEvent>
@@ -35,10 +36,32 @@ TaskTile::TaskTile(const launcher::TaskEntry& entry, QWidget* parent) : Catalogu
     connect(&pointer(), &PointerSignals::moved, this, &TaskTile::hovered);
 }
 
-TaskPane::TaskPane(const launcher::CategoryEntry& category, QWidget* parent)
-    : Panel(elementName(category.paneName), parent, Qt::white), m_category(category)
+TaskPane::TaskPane(const launcher::CategoryEntry& category, TileBuilder buildTiles,
+                   QWidget* parent)
+    : Panel(elementName(category.paneName), parent, Qt::white), m_category(category),
+      m_buildTiles(std::move(buildTiles))
 {
     setTag(this, SkinDisabledTag);
+}
+
+void TaskPane::buildTiles()
+{
+    if (!m_buildTiles) {
+        return;
+    }
+    // Taken out first: building may ask for the tiles again.
+    const TileBuilder build = std::exchange(m_buildTiles, nullptr);
+    build(*this);
+    emit tilesBuilt();
+}
+
+void TaskPane::setVisible(bool visible)
+{
+    // Built before the pane shows, so the tiles show with it.
+    if (visible) {
+        buildTiles();
+    }
+    Panel::setVisible(visible);
 }
 
 void TaskPane::addTile(TaskTile* tile)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 
 #include "launcher/task_catalogue.h"
@@ -65,21 +67,35 @@ signals:
     void hovered();
 };
 
-// The pane of one category's task tiles, stacked from its top in catalogue order.
+// The pane of one category's task tiles, stacked from its top in catalogue order. Its tiles are
+// built when it first shows, or earlier when asked for: five of the six panes are hidden in the
+// first frame.
 class TaskPane final : public Panel {
     Q_OBJECT
 public:
-    TaskPane(const launcher::CategoryEntry& category, QWidget* parent);
+    // Builds the pane's tiles, adding each with addTile().
+    using TileBuilder = std::function<void(TaskPane& pane)>;
+
+    TaskPane(const launcher::CategoryEntry& category, TileBuilder buildTiles, QWidget* parent);
 
     [[nodiscard]] const launcher::CategoryEntry& category() const { return m_category; }
+    // The tiles built so far.
     [[nodiscard]] const QList<TaskTile*>& tiles() const { return m_tiles; }
+    [[nodiscard]] bool tilesAreBuilt() const { return !m_buildTiles; }
+    void buildTiles();
     void addTile(TaskTile* tile);
 
     // The tiles are docked to the pane's top and so follow its width.
     void setWidth(int width);
 
+    void setVisible(bool visible) override;
+
+signals:
+    void tilesBuilt();
+
 private:
     const launcher::CategoryEntry& m_category;
+    TileBuilder m_buildTiles;
     QList<TaskTile*> m_tiles;
 };
 

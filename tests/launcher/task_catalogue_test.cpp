@@ -207,6 +207,20 @@ TEST(TaskCatalogue, LooksUpByTileName)
     EXPECT_EQ(category->caption, "Erase Disc");
 }
 
+TEST(TaskCatalogue, FindsTheTaskOfEachOfItsElements)
+{
+    for (const TaskEntry& task : TaskCatalogue::tasks()) {
+        for (const std::string_view name :
+             {task.tileName, task.iconName, task.titleName, task.line1Name, task.line2Name}) {
+            EXPECT_EQ(TaskCatalogue::taskOfElement(name), &task) << name;
+        }
+    }
+    for (const char* name : {"", "panData", "imgData", "labData", "panDataDetail", "imgArrow1",
+                             "panDataCD ", "labdatacd"}) {
+        EXPECT_EQ(TaskCatalogue::taskOfElement(name), nullptr) << name;
+    }
+}
+
 TEST(TaskCatalogue, UnknownNamesYieldNoEntry)
 {
     for (const char* name : {"", "panNothing", "pandata", "panData ", "panDataDetail", "imgData"}) {

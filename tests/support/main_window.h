@@ -32,7 +32,11 @@ public:
     template <typename T = QWidget> T* find(const char* name) const
     {
         const QString objectName = QString::fromLatin1(name);
-        T* found = form->findChild<T*>(objectName);
+        // Through the window first: a task's elements are built with their pane.
+        T* found = qobject_cast<T*>(form->element(name));
+        if (found == nullptr) {
+            found = form->findChild<T*>(objectName);
+        }
         if (found == nullptr) {
             found = centre.findChild<T*>(objectName);
         }

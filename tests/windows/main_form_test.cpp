@@ -14,6 +14,7 @@
 #include "windows/look.h"
 #include "windows/panel.h"
 #include "windows/skin/skin_tag.h"
+#include "windows/tiles.h"
 
 using launcher::TaskCatalogue;
 using testsupport::ShownMainForm;
@@ -91,6 +92,7 @@ private slots:
     void elementsStandWhereTheLayoutPutsThem_data();
     void elementsStandWhereTheLayoutPutsThem();
     void taggedElementsAreTheTilesAndPanes();
+    void tilesAreBuiltWhenTheirPaneFirstShows();
     void noTextIsClipped();
     void captionAndLinkComeFromTheStartupValues();
 
@@ -168,6 +170,9 @@ void MainFormTest::elementsStandWhereTheLayoutPutsThem()
 void MainFormTest::taggedElementsAreTheTilesAndPanes()
 {
     ShownMainForm f;
+    // Every pane's tiles, the hidden panes' too.
+    for (const std::string_view pane : TaskCatalogue::panes())
+        f.find<windows::TaskPane>(pane.data())->buildTiles();
     QStringList tagged;
     for (const QWidget* widget : f.form->findChildren<QWidget*>()) {
         if (windows::tagOf(widget) == windows::SkinDisabledTag) {
@@ -222,6 +227,40 @@ void MainFormTest::captionAndLinkComeFromTheStartupValues()
     QCOMPARE(f.find<QLabel>("labVersion")->text(), QStringLiteral("V1.8"));
     QCOMPARE(f.form->element("sbtnAbout"), f.find("sbtnAbout"));
     QCOMPARE(textColour(f.find("labVersion")), QColor(Qt::white));
+}
+
+void MainFormTest::tilesAreBuiltWhenTheirPaneFirstShows()
+{
+    ShownMainForm f;
+    const auto built = [&f](const char* pane) {
+        return f.form->findChild<windows::TaskPane*>(QString::fromLatin1(pane))->tilesAreBuilt();
+    };
+    // The first frame shows the first category's pane; the others wait for their first showing.
+    QVERIFY(built("panDataDetail"));
+    QVERIFY(f.form->findChild<QWidget*>(QStringLiteral("labDataCD"))->isVisible());
+    for (const char* pane : {"panISODetail", "panEraseDetail", "panDiscInfoDetail",
+                             "panAudioDetail", "panVideoDetail"}) {
+        QVERIFY2(!built(pane), pane);
+        QVERIFY2(f.form->findChild<QWidget*>(QString::fromLatin1(pane))->children().isEmpty(),
+                 pane);
+    }
+
+    // A category click shows its pane, tiles and all, sized to the pane as it stands.
+    f.form->resize(f.form->size() + QSize(60, 0));
+    QTest::mouseClick(f.find("labIso"), Qt::LeftButton);
+    QVERIFY(built("panISODetail"));
+    auto* burn = f.form->findChild<QWidget*>(QStringLiteral("panISOBurn"));
+    QVERIFY(burn != nullptr && burn->isVisible());
+    QCOMPARE(burn->width(), f.find("panISODetail")->width());
+    QTest::mouseMove(burn, QPoint(300, 5));
+    QTRY_COMPARE(f.find<Panel>("panISOBurn")->colour(), Highlight);
+
+    // Asking the window for a task's element builds its pane without showing it.
+    QVERIFY(f.form->element("labEraseDiscLine1") != nullptr);
+    QVERIFY(built("panEraseDetail"));
+    QVERIFY(!f.find("panEraseDetail")->isVisible());
+    QVERIFY(!built("panAudioDetail"));
+    QCOMPARE(f.form->element("labNoSuchTask"), nullptr);
 }
 
 void MainFormTest::firstShowingSelectsTheFirstCategoryOnce()

@@ -96,7 +96,9 @@ void PictureElementsTest::pictureShowsItsArtworkInItsBox()
 
     MainAndAbout f;
     QWidget* window = inAbout ? static_cast<QWidget*>(&f.about) : f.form.get();
-    auto* picture = window->findChild<windows::Picture*>(element);
+    // The window builds a task's elements when asked for them.
+    auto* picture = inAbout ? window->findChild<windows::Picture*>(element)
+                            : qobject_cast<windows::Picture*>(f.element(qPrintable(element)));
     QVERIFY2(picture != nullptr, "no picture element of that name");
     QCOMPARE(picture->size(), box);
     QCOMPARE(picture->devicePixelRatioF(), expectedRatio());
