@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -154,9 +155,10 @@ void SkinEngine::reconsider(QWidget* window)
         skinWindow(window);
     } else if (!want && isSkinned(window)) {
         unskinWindow(window);
-    } else {
+    } else if (isSkinned(window)) {
         updateElements(window);
     }
+    // A window never skinned has nothing of the skin's to give back.
 }
 
 void SkinEngine::skinWindow(QWidget* window)
@@ -208,12 +210,17 @@ void SkinEngine::updateElements(QWidget* root)
 
 void SkinEngine::updateElement(QWidget* widget)
 {
-    if (widget->isWindow()) {
+    // Labels are never skinned: their tags are not even read.
+    if (widget->isWindow() || qobject_cast<const QLabel*>(widget) != nullptr) {
         return;
     }
-    const bool skinned = m_active && isSkinned(widget->window()) && !isTagged(widget);
+    // Read only for the elements the skin draws: the tag is a property lookup.
+    const auto isSkinnedElement = [this, widget] {
+        return m_active && isSkinned(widget->window()) && !isTagged(widget);
+    };
 
     if (isPanel(widget)) {
+        const bool skinned = isSkinnedElement();
         if (skinned && !widget->property(OwnFillProperty).isValid()) {
             widget->setProperty(OwnFillProperty, widget->autoFillBackground());
             widget->setAutoFillBackground(false);
@@ -225,6 +232,7 @@ void SkinEngine::updateElement(QWidget* widget)
             setStyleIf(widget, skinned, m_style);
         }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const bool skinned = isSkinnedElement();
         setStyleIf(button, skinned, m_style);
         // Dialog buttons carry the platform's stock icons, which clash with the skin.
         if (skinned && qobject_cast<QDialogButtonBox*>(button->parentWidget()) != nullptr &&
@@ -245,7 +253,7 @@ void SkinEngine::updateElement(QWidget* widget)
                 break;
             }
         }
-        setStyleIf(widget, skinned && m_drawScrollBar && !areaTagged, m_style);
+        setStyleIf(widget, isSkinnedElement() && m_drawScrollBar && !areaTagged, m_style);
     }
 }
 
