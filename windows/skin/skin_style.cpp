@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -164,19 +165,65 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             return;
         }
         break;
-    case PE_FrameGroupBox: {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(m_skin.groupBoxLine);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
-        painter->restore();
+    case PE_FrameGroupBox:
+        drawGroupBoxFrame(option->rect, painter);
         return;
-    }
     default:
         break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void SkinStyle::drawGroupBoxFrame(const QRect& frame, QPainter* painter) const
+{
+    // A smooth 1 px outline with corners of radius 2.
+    constexpr qreal Radius = 2.0;
+    const auto outline = [painter](const QRect& box) {
+        painter->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), Radius, Radius);
+    };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(m_skin.groupBoxLine);
+    painter->setBrush(Qt::NoBrush);
+
+    // On whole device pixels the straight edges of the outline cover whole pixels: they are
+    // filled as they are, and only the corners are smoothed, each as a small outline clipped to
+    // its corner. The same pixels as one long outline, for a fraction of the work.
+    constexpr int Corner = 4;
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const bool wholePixels = ratio == std::floor(ratio) &&
+                             painter->transform().type() <= QTransform::TxTranslate &&
+                             frame.width() > 2 * Corner && frame.height() > 2 * Corner;
+    if (!wholePixels) {
+        outline(frame);
+        painter->restore();
+        return;
+    }
+    const QColor line = m_skin.groupBoxLine;
+    const int left = frame.left();
+    const int top = frame.top();
+    const int right = frame.right();
+    const int bottom = frame.bottom();
+    painter->fillRect(QRect(left + Corner, top, frame.width() - 2 * Corner, 1), line);
+    painter->fillRect(QRect(left + Corner, bottom, frame.width() - 2 * Corner, 1), line);
+    painter->fillRect(QRect(left, top + Corner, 1, frame.height() - 2 * Corner), line);
+    painter->fillRect(QRect(right, top + Corner, 1, frame.height() - 2 * Corner), line);
+    constexpr int Small = 2 * Corner + 1;
+    const QPoint corners[] = {{left, top},
+                              {right - Corner + 1, top},
+                              {left, bottom - Corner + 1},
+                              {right - Corner + 1, bottom - Corner + 1}};
+    const QPoint smallBoxes[] = {{left, top},
+                                 {right - Small + 1, top},
+                                 {left, bottom - Small + 1},
+                                 {right - Small + 1, bottom - Small + 1}};
+    for (int i = 0; i < 4; ++i) {
+        painter->save();
+        painter->setClipRect(QRect(corners[i], QSize(Corner, Corner)), Qt::IntersectClip);
+        outline(QRect(smallBoxes[i], QSize(Small, Small)));
+        painter->restore();
+    }
+    painter->restore();
 }
 
 void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -35,6 +35,7 @@ private:
     void drawButtonBevel(const QStyleOption* option, bool isDefault, QPainter* painter) const;
     void drawScrollBar(const QStyleOptionComplex* option, QPainter* painter,
                        const QWidget* widget) const;
+    void drawGroupBoxFrame(const QRect& frame, QPainter* painter) const;
 
     const Skin& m_skin;
 };

@@ -10,11 +10,13 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -23,6 +25,7 @@
 #include "windows/look.h"
 #include "windows/skin/skin_engine.h"
 #include "windows/skin/skin_frame.h"
+#include "windows/skin/skin_style.h"
 #include "windows/skin/skin_tag.h"
 
 using windows::SkinEngine;
@@ -148,6 +151,8 @@ private slots:
     void captionDrawnActiveFromTheFirstFrame();
     void controls_data();
     void controls();
+    void groupBoxFrameIsOneSmoothOutline_data();
+    void groupBoxFrameIsOneSmoothOutline();
     void windowsOutliveTheEngine();
 
 private:
@@ -615,6 +620,52 @@ void SkinEngineTest::controls()
         expected = skin.buttonDisabledOutline;
     }
     QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 0), expected);
+}
+
+void SkinEngineTest::groupBoxFrameIsOneSmoothOutline_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("frame");
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        const QString at = QStringLiteral("@%1x ").arg(ratio);
+        QTest::newRow(qPrintable(at + QLatin1String("category column")))
+            << ratio << QRect(0, 0, 193, 457);
+        QTest::newRow(qPrintable(at + QLatin1String("task side, moved")))
+            << ratio << QRect(3, 5, 470, 449);
+        QTest::newRow(qPrintable(at + QLatin1String("small"))) << ratio << QRect(1, 2, 10, 9);
+        QTest::newRow(qPrintable(at + QLatin1String("too small for corners")))
+            << ratio << QRect(2, 1, 6, 8);
+    }
+}
+
+// However the style goes about it, the frame has the pixels of one smooth rounded outline.
+void SkinEngineTest::groupBoxFrameIsOneSmoothOutline()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, frame);
+    const windows::Skin& skin = windows::blueSkin();
+    const auto canvas = [ratio] {
+        QImage image(QSize(480, 470) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(SkinBackground);
+        return image;
+    };
+    QImage drawn = canvas();
+    {
+        windows::SkinStyle style(skin);
+        QStyleOptionFrame option;
+        option.rect = frame;
+        QPainter painter(&drawn);
+        style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, nullptr);
+    }
+    QImage expected = canvas();
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(skin.groupBoxLine);
+        painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    }
+    QCOMPARE(drawn, expected);
 }
 
 void SkinEngineTest::windowsOutliveTheEngine()
