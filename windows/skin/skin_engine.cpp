@@ -148,8 +148,12 @@ bool SkinEngine::shouldSkin(const QWidget* window) const
 
 void SkinEngine::reconsider(QWidget* window)
 {
-    // A window not polished yet is taken when it is, just before it first shows.
-    const bool ready = window->testAttribute(Qt::WA_WState_Polished) || window->isVisible();
+    // A window not polished yet is taken when it is, just before it first shows; the owner's
+    // window is whole when the engine is made for it, and is taken at once, before its native
+    // window exists: skinning a created window makes its native window again.
+    const bool ownersWindow = !m_owner.isNull() && window == m_owner->window();
+    const bool ready =
+        ownersWindow || window->testAttribute(Qt::WA_WState_Polished) || window->isVisible();
     const bool want = ready && shouldSkin(window);
     if (want && !isSkinned(window)) {
         skinWindow(window);
