@@ -1,16 +1,18 @@
 // Renders every picture the windows show, at its box at the pixel ratios screens commonly have,
-// into raw pixels or PNGs, and a resource file that lists them (kv::resources_ahead): the program
+// into raw pixels or PNGs, and resource files that list them (kv::resources_ahead): the program
 // reads those instead of its SVGs while it starts. Run by the build on the offscreen platform.
 //   art-render-ahead OUTPUT_DIR
 #include <cstdio>
+#include <string_view>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QSet>
-#include <QTextStream>
 
+#include "launcher/task_catalogue.h"
 #include "resources/artwork.h"
 
 namespace {
@@ -22,6 +24,41 @@ bool save(const QImage& image, const QString& path)
     QFile file(path);
     const QByteArray pixels = artwork::rawPixels(image);
     return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size();
+}
+
+// The pictures of the first frame: the banner, the glyphs, the arrows, the category icons and
+// the icons of the first category's tasks.
+QSet<QString> firstFramePictures()
+{
+    QSet<QString> names{QStringLiteral("banner.svg"), QStringLiteral("glyph_about.svg"),
+                        QStringLiteral("glyph_help.svg"), QStringLiteral("arrow.svg")};
+    const auto addIcon = [&names](std::string_view element) {
+        if (const auto icon = artwork::iconOf(
+                QString::fromLatin1(element.data(), static_cast<qsizetype>(element.size())))) {
+            names.insert(icon->name);
+        }
+    };
+    for (const launcher::CategoryEntry& category : launcher::TaskCatalogue::categories()) {
+        addIcon(category.iconName);
+    }
+    const launcher::CategoryEntry& first = launcher::TaskCatalogue::categories().front();
+    for (const launcher::TaskEntry* task : launcher::TaskCatalogue::tasksOfPane(first.paneName)) {
+        addIcon(task->iconName);
+    }
+    return names;
+}
+
+// The resource file a rendering is listed in. The raw pixels at 1x, which the common screen
+// reads, go apart from the rest, and those of the first frame, with the window icon's, apart
+// again: what the program reads as it starts lies together and no more of it is paged in.
+QString listFor(const QString& picture, qreal ratio, bool raw)
+{
+    if (!raw || ratio != 1.0) {
+        return QStringLiteral("ahead-other.qrc");
+    }
+    static const QSet<QString> first = firstFramePictures();
+    return first.contains(picture) ? QStringLiteral("ahead-first.qrc")
+                                   : QStringLiteral("ahead-1x.qrc");
 }
 
 } // namespace
@@ -39,9 +76,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QString listing;
-    QTextStream qrc(&listing);
-    qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource>\n";
+    QHash<QString, QString> listings;
+    for (const char* listing : {"ahead-first.qrc", "ahead-1x.qrc", "ahead-other.qrc"}) {
+        listings[QLatin1String(listing)];
+    }
+    const auto list = [&listings](const QString& listing, const QString& file) {
+        listings[listing] += QStringLiteral("    <file>%1</file>\n").arg(file);
+    };
     QSet<QString> written;
     for (const artwork::Picture& picture : artwork::shownPictures()) {
         for (const qreal ratio : artwork::AheadRatios) {
@@ -56,7 +97,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
             written.insert(file);
-            qrc << "    <file>" << file << "</file>\n";
+            list(listFor(picture.name, ratio, file.endsWith(QLatin1String(".argb"))), file);
         }
     }
     // The window icon's sizes from the renderings of the icon theme, so that the windows take
@@ -68,14 +109,18 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "art-render-ahead: cannot write %s\n", qPrintable(file));
             return 1;
         }
-        qrc << "    <file>" << file << "</file>\n";
+        list(QStringLiteral("ahead-first.qrc"), file);
     }
-    qrc << "  </qresource>\n</RCC>\n";
 
-    QFile resourceFile(output.filePath(QStringLiteral("ahead.qrc")));
-    if (!resourceFile.open(QIODevice::WriteOnly) || resourceFile.write(listing.toUtf8()) < 0) {
-        std::fprintf(stderr, "art-render-ahead: cannot write ahead.qrc\n");
-        return 1;
+    for (auto listing = listings.cbegin(); listing != listings.cend(); ++listing) {
+        QFile resourceFile(output.filePath(listing.key()));
+        const QString text = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource>\n") +
+                             listing.value() + QStringLiteral("  </qresource>\n</RCC>\n");
+        if (!resourceFile.open(QIODevice::WriteOnly) || resourceFile.write(text.toUtf8()) < 0) {
+            std::fprintf(stderr, "art-render-ahead: cannot write %s\n",
+                         qPrintable(listing.key()));
+            return 1;
+        }
     }
     return 0;
 }
