@@ -19,7 +19,9 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initArtworkResources()
 {
+#if KV_WITH_SVG
     Q_INIT_RESOURCE(resources);
+#endif
 }
 
 namespace artwork {
@@ -283,7 +285,8 @@ QIcon appIcon()
     // pixels, without parsing the picture once per size while the program starts. The window
     // carries the small sizes only: each is decoded and sent to the X server at start, and the
     // desktop takes larger ones from the installed icon theme.
-    // Programs that link kv::resources_ahead have them as raw pixels as well.
+    // Programs that link kv::resources_ahead have them as raw pixels as well; a build without the
+    // SVG renderer has those alone.
     QIcon icon;
     for (const int size : WindowIconSizes) {
         const QImage raw = fromRawPixels(aheadIconPath(size), QSize(size, size));
