@@ -439,6 +439,15 @@ int main(int argc, char* argv[])
                         a.firstFrameMs / b.firstFrameMs, a.firstFrameMinMs / b.firstFrameMinMs,
                         a.cpuMs / b.cpuMs, a.peakMiB / b.peakMiB);
         }
+        // Against the second program as well: the window with text pays for fonts as every
+        // program with text does.
+        for (std::size_t k = 2; k < programs.size(); ++k) {
+            const Summary& a = summaries[k];
+            const Summary& b = summaries[1];
+            std::printf("%s / %s: first frame %.2fx, CPU to first frame %.2fx, peak RSS %.2fx\n",
+                        programs[k].name.c_str(), programs[1].name.c_str(),
+                        a.firstFrameMs / b.firstFrameMs, a.cpuMs / b.cpuMs, a.peakMiB / b.peakMiB);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup: %s\n", error.what());
         return 1;

@@ -114,11 +114,11 @@ int main(int argc, char* argv[])
 
     for (auto listing = listings.cbegin(); listing != listings.cend(); ++listing) {
         QFile resourceFile(output.filePath(listing.key()));
-        const QString text = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource>\n") +
-                             listing.value() + QStringLiteral("  </qresource>\n</RCC>\n");
+        const QString text =
+            QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource>\n") +
+            listing.value() + QStringLiteral("  </qresource>\n</RCC>\n");
         if (!resourceFile.open(QIODevice::WriteOnly) || resourceFile.write(text.toUtf8()) < 0) {
-            std::fprintf(stderr, "art-render-ahead: cannot write %s\n",
-                         qPrintable(listing.key()));
+            std::fprintf(stderr, "art-render-ahead: cannot write %s\n", qPrintable(listing.key()));
             return 1;
         }
     }

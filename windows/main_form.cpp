@@ -202,9 +202,9 @@ void TMainForm::buildCategories()
 void TMainForm::buildTasks()
 {
     for (const std::string_view paneName : TaskCatalogue::panes()) {
-        auto* pane = add(new TaskPane(*TaskCatalogue::categoryOfPane(paneName),
-                                      [this](TaskPane& built) { buildTaskTiles(built); },
-                                      m_gpbDetail));
+        auto* pane = add(new TaskPane(
+            *TaskCatalogue::categoryOfPane(paneName),
+            [this](TaskPane& built) { buildTaskTiles(built); }, m_gpbDetail));
         pane->setGeometry(PaneLeft, PaneTop, 457, 449);
         pane->hide();
         m_panes.append(pane);
@@ -224,10 +224,10 @@ void TMainForm::buildTaskTiles(TaskPane& pane)
         title->setFont(titleFont);
         setTextColour(title, WindowText);
         tile->addPart(add(title));
-        tile->addPart(add(makeLabel(elementName(task->line1Name), fromAnsi(task->line1), tile,
-                                    QPoint(72, 27))));
-        tile->addPart(add(makeLabel(elementName(task->line2Name), fromAnsi(task->line2), tile,
-                                    QPoint(72, 43))));
+        tile->addPart(add(
+            makeLabel(elementName(task->line1Name), fromAnsi(task->line1), tile, QPoint(72, 27))));
+        tile->addPart(add(
+            makeLabel(elementName(task->line2Name), fromAnsi(task->line2), tile, QPoint(72, 43))));
         tile->setVisible(task->shown);
         connect(tile, &Tile::clicked, this, [this, task] { taskTileClick(*task); });
         connect(tile, &TaskTile::hovered, this, [this, task] { taskTileMouseMove(*task); });

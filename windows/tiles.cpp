@@ -36,8 +36,7 @@ TaskTile::TaskTile(const launcher::TaskEntry& entry, QWidget* parent) : Catalogu
     connect(&pointer(), &PointerSignals::moved, this, &TaskTile::hovered);
 }
 
-TaskPane::TaskPane(const launcher::CategoryEntry& category, TileBuilder buildTiles,
-                   QWidget* parent)
+TaskPane::TaskPane(const launcher::CategoryEntry& category, TileBuilder buildTiles, QWidget* parent)
     : Panel(elementName(category.paneName), parent, Qt::white), m_category(category),
       m_buildTiles(std::move(buildTiles))
 {

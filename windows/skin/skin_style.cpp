@@ -209,18 +209,22 @@ void SkinStyle::drawGroupBoxFrame(const QRect& frame, QPainter* painter) const
     painter->fillRect(QRect(left, top + Corner, 1, frame.height() - 2 * Corner), line);
     painter->fillRect(QRect(right, top + Corner, 1, frame.height() - 2 * Corner), line);
     constexpr int Small = 2 * Corner + 1;
-    const QPoint corners[] = {{left, top},
-                              {right - Corner + 1, top},
-                              {left, bottom - Corner + 1},
-                              {right - Corner + 1, bottom - Corner + 1}};
-    const QPoint smallBoxes[] = {{left, top},
-                                 {right - Small + 1, top},
-                                 {left, bottom - Small + 1},
-                                 {right - Small + 1, bottom - Small + 1}};
-    for (int i = 0; i < 4; ++i) {
+    // Each corner with the small outline whose same corner it takes.
+    struct CornerPiece {
+        QPoint corner;
+        QPoint outline;
+    };
+    const std::array pieces{
+        CornerPiece{{left, top}, {left, top}},
+        CornerPiece{{right - Corner + 1, top}, {right - Small + 1, top}},
+        CornerPiece{{left, bottom - Corner + 1}, {left, bottom - Small + 1}},
+        CornerPiece{{right - Corner + 1, bottom - Corner + 1},
+                    {right - Small + 1, bottom - Small + 1}},
+    };
+    for (const CornerPiece& piece : pieces) {
         painter->save();
-        painter->setClipRect(QRect(corners[i], QSize(Corner, Corner)), Qt::IntersectClip);
-        outline(QRect(smallBoxes[i], QSize(Small, Small)));
+        painter->setClipRect(QRect(piece.corner, QSize(Corner, Corner)), Qt::IntersectClip);
+        outline(QRect(piece.outline, QSize(Small, Small)));
         painter->restore();
     }
     painter->restore();
