@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/linux/unique_fd.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -29,29 +30,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using platform::UniqueFd;
+
 constexpr int CannotHideProc = 77;
-
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(Fd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Fd& operator=(Fd&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    [[nodiscard]] int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // What the reporter printed: its executable path, install directory and version text.
 struct Report {
@@ -62,7 +43,8 @@ struct Report {
 
 void writeAt(int dirFd, const std::string& name, const std::string& bytes, mode_t mode = 0644)
 {
-    const Fd file(::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    const UniqueFd file(
+        ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
     ASSERT_GE(file.get(), 0) << name << ": " << std::strerror(errno);
     ASSERT_EQ(::write(file.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 }
@@ -77,7 +59,7 @@ std::string reporterBytes()
 
 bool writeProcFile(const char* path, const std::string& text)
 {
-    const Fd file(::open(path, O_WRONLY | O_CLOEXEC));
+    const UniqueFd file(::open(path, O_WRONLY | O_CLOEXEC));
     return file.get() >= 0 &&
            ::write(file.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
@@ -122,8 +104,8 @@ Report runReporter(int startDir, const std::string& name, bool withoutProc,
     }
     ::close(out[1]);
     ::close(in[0]);
-    const Fd output(out[0]);
-    const Fd release(in[1]);
+    const UniqueFd output(out[0]);
+    const UniqueFd release(in[1]);
     if (pid < 0)
         return {{}, false, "no fork"};
     std::string text;
@@ -190,24 +172,24 @@ TEST(ExecutablePath, InstallPathLongerThanAPage)
     const std::string root = fs::canonical(temp.path()).string();
     std::string deepPath = root;
     std::string relative;
-    Fd deep(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    Fd start;
+    UniqueFd deep(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd start;
     for (int level = 0; level < 20; ++level) {
         const std::string name = "level-" + std::to_string(level) + '-' + std::string(240, 'k');
         ASSERT_EQ(::mkdirat(deep.get(), name.c_str(), 0755), 0) << std::strerror(errno);
-        deep = Fd(::openat(deep.get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        deep = UniqueFd(::openat(deep.get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         ASSERT_GE(deep.get(), 0);
         deepPath += '/' + name;
         if (level == 9)
-            start = Fd(::dup(deep.get()));
+            start = UniqueFd(::dup(deep.get()));
         else if (level > 9)
             relative += name + '/';
     }
     ASSERT_GT(deepPath.size(), 4096U);
-    Fd deepListing(::openat(deep.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd deepListing(::openat(deep.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     writeAt(deepListing.get(), "korvalen-vorerer", reporterBytes(), 0755);
     writeAt(deepListing.get(), "Option.ini", "[General]\nVersion=2.0\n");
-    Fd startListing(::openat(start.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd startListing(::openat(start.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     writeAt(startListing.get(), "Option.ini", "[General]\nVersion=6.6\n");
 
     // The path is known; the files under it are beyond what a path can name, so the settings
@@ -246,7 +228,8 @@ protected:
         m_root = fs::canonical(m_temp.path());
         for (const char* dir : {"suite", "work", "bin"})
             fs::create_directory(m_root / dir);
-        const Fd suite(::open((m_root / "suite").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const UniqueFd suite(
+            ::open((m_root / "suite").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         writeAt(suite.get(), "korvalen-vorerer", reporterBytes(), 0755);
         writeAt(suite.get(), "Option.ini", "[General]\nVersion=2.0\n");
         std::ofstream(m_root / "work" / "Option.ini") << "[General]\nVersion=6.6\n";
@@ -255,7 +238,8 @@ protected:
 
     Report run(const StartCase& start, const std::function<void()>& meanwhile = {})
     {
-        const Fd dir(::open((m_root / start.startDir).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const UniqueFd dir(
+            ::open((m_root / start.startDir).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         std::string program = start.program;
         if (program.starts_with('/'))
             program = m_root.string() + program;
