@@ -48,17 +48,22 @@ QSet<QString> firstFramePictures()
     return names;
 }
 
-// The resource file a rendering is listed in. The raw pixels at 1x, which the common screen
-// reads, go apart from the rest, and those of the first frame, with the window icon's, apart
-// again: what the program reads as it starts lies together and no more of it is paged in.
+// The resource files, in the order resources/CMakeLists.txt compiles them. The raw pixels at 1x,
+// which the common screen reads, go apart from the rest, and those of the first frame, with the
+// window icon's, apart again: what the program reads as it starts lies together and no more of it
+// is paged in.
+constexpr const char* FirstFrameList = "ahead-first.qrc";
+constexpr const char* OtherAt1xList = "ahead-1x.qrc";
+constexpr const char* RestList = "ahead-other.qrc";
+
+// The resource file a rendering is listed in.
 QString listFor(const QString& picture, qreal ratio, bool raw)
 {
     if (!raw || ratio != 1.0) {
-        return QStringLiteral("ahead-other.qrc");
+        return QLatin1String(RestList);
     }
     static const QSet<QString> first = firstFramePictures();
-    return first.contains(picture) ? QStringLiteral("ahead-first.qrc")
-                                   : QStringLiteral("ahead-1x.qrc");
+    return QLatin1String(first.contains(picture) ? FirstFrameList : OtherAt1xList);
 }
 
 } // namespace
@@ -77,7 +82,7 @@ int main(int argc, char* argv[])
     }
 
     QHash<QString, QString> listings;
-    for (const char* listing : {"ahead-first.qrc", "ahead-1x.qrc", "ahead-other.qrc"}) {
+    for (const char* listing : {FirstFrameList, OtherAt1xList, RestList}) {
         listings[QLatin1String(listing)];
     }
     const auto list = [&listings](const QString& listing, const QString& file) {
@@ -109,7 +114,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "art-render-ahead: cannot write %s\n", qPrintable(file));
             return 1;
         }
-        list(QStringLiteral("ahead-first.qrc"), file);
+        list(QLatin1String(FirstFrameList), file);
     }
 
     for (auto listing = listings.cbegin(); listing != listings.cend(); ++listing) {

@@ -278,8 +278,7 @@ QWidget* TMainForm::element(std::string_view name) const
     }
     // A task's elements come with its pane's tiles.
     if (const launcher::TaskEntry* task = TaskCatalogue::taskOfElement(name)) {
-        if (auto* pane = qobject_cast<TaskPane*>(m_elements.value(elementName(task->paneName)));
-            pane != nullptr && !pane->tilesAreBuilt()) {
+        if (auto* pane = qobject_cast<TaskPane*>(m_elements.value(elementName(task->paneName)))) {
             pane->buildTiles();
             return m_elements.value(elementName(name), nullptr);
         }
